@@ -1,0 +1,39 @@
+#include "commands/dispatcher.h"
+
+#include "commands/words.h"
+
+namespace mw {
+
+// The order is part of the behaviour: a command that arrives while an earlier
+// entry is typing its reply is carried out by a later entry of the same tick,
+// or by the next tick.
+const std::array<CommandEntry, kCommandCount> CommandTable = {{
+    {"test", nullptr},   {"play", nullptr},      {"pause", nullptr},   {"stop", nullptr},
+    {"skip", nullptr},   {"prev", nullptr},      {"ver", words::Ver},  {"shuff", nullptr},
+    {"cls", nullptr},    {"sys", nullptr},       {"res", nullptr},     {"tag", nullptr},
+    {"add", nullptr},    {"volup", nullptr},     {"voldo", nullptr},   {"stats", nullptr},
+    {"post3", nullptr},  {"away", nullptr},      {"marquee", nullptr}, {"fw", nullptr},
+    {"rw", nullptr},     {"vox", nullptr},       {"vox2", nullptr},    {"mute", nullptr},
+    {"both", nullptr},   {"hide", nullptr},      {"show", nullptr},    {"help", words::Help},
+    {"spam", words::Spam}, {"mute2", nullptr},   {"auto", nullptr},    {"noauto", nullptr},
+    {"autostat", nullptr}, {"nostat", nullptr},  {"credit", words::Credit}, {"post", nullptr},
+    {"post2", nullptr},  {"start", nullptr},     {"finish", nullptr},
+}};
+
+bool WordMatches(std::string_view text, std::string_view word) {
+  if (text.size() != word.size() || text.empty()) return false;
+  if (text == word) return true;
+  const char first = word[0];
+  const char upper = (first >= 'a' && first <= 'z') ? static_cast<char>(first - 'a' + 'A') : first;
+  return text[0] == upper && text.substr(1) == word.substr(1);
+}
+
+void Timer1_Timer(Form1& form) {
+  for (const CommandEntry& entry : CommandTable) {
+    if (!WordMatches(form.Edit1, entry.word)) continue;
+    form.Edit1.clear();
+    if (entry.steps) entry.steps(form);
+  }
+}
+
+}  // namespace mw

@@ -1,0 +1,86 @@
+#include "commands/program.h"
+
+#include <string>
+
+#include "commands/dispatcher.h"
+#include "host/yhlt.h"
+#include "platform/messages.h"
+
+namespace mw {
+
+using platform::Desk;
+
+namespace {
+Program* running = nullptr;
+}  // namespace
+
+platform::LResult Form1WndProc(platform::Hwnd hwnd, std::uint32_t msg, platform::WParam w,
+                               platform::LParam l) {
+  if (running && hwnd == running->form_.hwnd) {
+    Form1& form = running->form_;
+    if (msg == wm::Timer) {
+      if (Timer* timer = form.TimerById(static_cast<unsigned>(w))) timer->Tick();
+      return 0;
+    }
+    if (msg == wm::Close) {
+      Form_Unload(form);
+      form.hwnd = 0;
+      Desk().DestroyWindow(hwnd);
+      Desk().Quit();
+      return 0;
+    }
+    if (msg == running->stateQueryId_ && msg != 0) {
+      running->AnswerStateQuery(static_cast<platform::Hwnd>(w));
+      return 1;
+    }
+  }
+  return Desk().DefWindowProc(hwnd, msg, w, l);
+}
+
+Program::Program() {
+  running = this;
+  form_.Timer1.SetHandler([this] { Timer1_Timer(form_); });
+  form_.hwnd = Desk().CreateMainWindow(kMainCaption, Form1WndProc);
+  stateQueryId_ = Desk().RegisterWindowMessage(kStateQueryName);
+  for (Timer* timer : form_.Timers()) timer->Attach(form_.hwnd);
+  Form_Load(form_);
+  if (Loaded()) Desk().ShowWindow(form_.hwnd, true);
+}
+
+Program::~Program() {
+  if (Loaded()) Close();
+  if (running == this) running = nullptr;
+}
+
+void Program::RunEventLoop() {
+  while (Loaded()) {
+    Desk().PumpEvents();
+    if (!Loaded()) break;
+    Desk().WaitForEvents(1e300);
+  }
+}
+
+void Program::Close() {
+  if (Loaded()) Desk().SendMessage(form_.hwnd, wm::Close, 0, 0);
+}
+
+void Program::AnswerStateQuery(platform::Hwnd asker) {
+  std::string text;
+  for (const std::string& line : StateLines(form_, Desk().IsWindowVisible(form_.hwnd))) {
+    text += line;
+    text += '\n';
+  }
+  platform::CopyDataRecord record{stateQueryId_, static_cast<std::uint32_t>(text.size()), text.data()};
+  Desk().SendMessage(asker, wm::CopyData, form_.hwnd, reinterpret_cast<platform::LParam>(&record));
+}
+
+void Form_Load(Form1& form) {
+  SetupExtension(form);
+  Desk().MakeTopmost(form.hwnd);
+}
+
+void Form_Unload(Form1& form) {
+  for (Timer* timer : form.Timers()) timer->SetEnabled(false);
+}
+
+}  // namespace mw

@@ -1,0 +1,45 @@
+// The program: its main window Form1, loaded at start and closed at the end.
+// Form_Load connects it to the chat client; Form_Unload stops everything.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/desktop.h"
+#include "windows/form1.h"
+
+namespace mw {
+
+// Name of the message with which a test desk asks the running program for its
+// state; the answer is a WM_COPYDATA to the asking window (wParam) carrying
+// the state lines, tagged with the same number.
+inline constexpr const char* kStateQueryName = "Melowisp.StateQuery";
+
+class Program {
+ public:
+  // Creates the main window, runs Form_Load, then shows the window.
+  Program();
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Form1& form() { return form_; }
+  // False once the main window has closed.
+  bool Loaded() const { return form_.hwnd != 0; }
+  // Handles events until the main window has closed.
+  void RunEventLoop();
+  // The main window's close box.
+  void Close();
+
+ private:
+  friend platform::LResult Form1WndProc(platform::Hwnd, std::uint32_t, platform::WParam,
+                                        platform::LParam);
+  void AnswerStateQuery(platform::Hwnd asker);
+
+  Form1 form_;
+  std::uint32_t stateQueryId_ = 0;
+};
+
+void Form_Load(Form1& form);
+void Form_Unload(Form1& form);
+
+}  // namespace mw

@@ -1,0 +1,92 @@
+// The window-system seam: every operation the program needs from the desktop
+// it runs on, in the window system's own terms. Two desktops implement it:
+// platform/win32 (the real one) and platform/sim (a simulated one with a
+// virtual clock). The program reaches the desktop only through Desk().
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace mw::platform {
+
+using Hwnd = std::uintptr_t;     // 0: no window
+using WParam = std::uintptr_t;
+using LParam = std::intptr_t;
+using LResult = std::intptr_t;
+using ProcessId = std::uint32_t;  // 0: unknown
+
+// A window procedure of the program. Text is in the system's 8-bit code page.
+using WndProc = LResult (*)(Hwnd, std::uint32_t msg, WParam, LParam);
+// A window's previous procedure, opaque to the program: hand it back to
+// CallWindowProc.
+using PrevProc = std::uintptr_t;
+
+// What WM_COPYDATA's lParam points to (same layout as the system's record).
+struct CopyDataRecord {
+  std::uintptr_t dwData;
+  std::uint32_t cbData;
+  const void* lpData;
+};
+
+// The window class of the program's main window on every desktop; the
+// registration line names it.
+inline constexpr const char* kMainWindowClass = "MelowispForm1";
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // --- windows
+  virtual Hwnd FindWindow(std::string_view className) = 0;
+  virtual Hwnd FindChild(Hwnd parent, Hwnd after, std::string_view className) = 0;
+  virtual LResult SendMessage(Hwnd, std::uint32_t msg, WParam, LParam) = 0;
+  // As SendMessage, but gives up after timeoutMs (a hung receiver): false.
+  virtual bool SendMessageTimeout(Hwnd, std::uint32_t msg, WParam, LParam,
+                                  unsigned timeoutMs, LResult* result) = 0;
+  // False when the window system refuses the post.
+  virtual bool PostMessage(Hwnd, std::uint32_t msg, WParam, LParam) = 0;
+  virtual void EnableWindow(Hwnd, bool enable) = 0;
+  virtual ProcessId WindowProcess(Hwnd) = 0;
+  virtual std::string ClassName(Hwnd, std::size_t bufferSize) = 0;
+
+  // --- input and the foreground
+  // Brings the top-level window with this exact title to the foreground.
+  virtual bool ActivateByTitle(std::string_view title) = 0;
+  virtual Hwnd ForegroundWindow() = 0;
+  // One Enter key stroke (down and up) to the foreground window.
+  virtual void PressEnter() = 0;
+
+  // --- the program's own windows
+  virtual Hwnd CreateMainWindow(std::string_view caption, WndProc proc) = 0;
+  virtual void DestroyWindow(Hwnd) = 0;
+  virtual PrevProc ReplaceWindowProc(Hwnd, WndProc proc) = 0;
+  virtual LResult CallWindowProc(PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) = 0;
+  virtual LResult DefWindowProc(Hwnd, std::uint32_t msg, WParam, LParam) = 0;
+  virtual std::uint32_t RegisterWindowMessage(std::string_view name) = 0;
+  virtual void MakeTopmost(Hwnd) = 0;
+  virtual void ShowWindow(Hwnd, bool show) = 0;
+  virtual bool IsWindowVisible(Hwnd) = 0;
+  // A modal box with one OK button and no icon; returns when dismissed.
+  virtual void MessageBox(Hwnd owner, std::string_view text, std::string_view title) = 0;
+
+  // --- timers: WM_TIMER with wParam = id reaches the window's procedure.
+  virtual void SetTimer(Hwnd, unsigned id, unsigned intervalMs) = 0;
+  virtual void KillTimer(Hwnd, unsigned id) = 0;
+
+  // --- time and events
+  virtual double MonotonicSeconds() = 0;
+  virtual double SecondsSinceMidnight() = 0;
+  // Handles every event that is pending now; never blocks.
+  virtual void PumpEvents() = 0;
+  // Blocks until an event is pending or the monotonic clock reaches deadline.
+  virtual void WaitForEvents(double deadline) = 0;
+  // Ends the program's event loop.
+  virtual void Quit() = 0;
+};
+
+// The desktop the program runs on; set once by the program's entry point.
+Desktop& Desk();
+void SetDesk(Desktop* desktop);
+
+}  // namespace mw::platform

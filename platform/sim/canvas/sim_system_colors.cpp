@@ -1,0 +1,30 @@
+#include <array>
+
+#include "platform/sim/canvas/soft_canvas.h"
+
+namespace mw::platform {
+
+std::optional<Rgb> SimSystemColor(int index) {
+  // Index: 0 scroll bar, 1 desktop, 2 active caption, 3 inactive caption,
+  // 4 menu, 5 window, 6 window frame, 7 menu text, 8 window text, 9 caption
+  // text, 10 active border, 11 inactive border, 12 application workspace,
+  // 13 selection, 14 selected text, 15 button face, 16 button shadow, 17 grey
+  // text, 18 button text, 19 inactive caption text, 20 button highlight,
+  // 21 3D dark shadow, 22 3D light, 23 tooltip text, 24 tooltip background,
+  // 25 (unused), 26 hot track, 27 and 28 caption gradients, 29 menu
+  // selection, 30 menu bar.
+  static constexpr std::array<Rgb, 31> kColors = {
+      MakeRgb(212, 208, 200), MakeRgb(58, 110, 165),  MakeRgb(10, 36, 106),   MakeRgb(128, 128, 128),
+      MakeRgb(212, 208, 200), MakeRgb(255, 255, 255), MakeRgb(0, 0, 0),       MakeRgb(0, 0, 0),
+      MakeRgb(0, 0, 0),       MakeRgb(255, 255, 255), MakeRgb(212, 208, 200), MakeRgb(212, 208, 200),
+      MakeRgb(128, 128, 128), MakeRgb(10, 36, 106),   MakeRgb(255, 255, 255), MakeRgb(212, 208, 200),
+      MakeRgb(128, 128, 128), MakeRgb(128, 128, 128), MakeRgb(0, 0, 0),       MakeRgb(212, 208, 200),
+      MakeRgb(255, 255, 255), MakeRgb(64, 64, 64),    MakeRgb(212, 208, 200), MakeRgb(0, 0, 0),
+      MakeRgb(255, 255, 225), MakeRgb(181, 181, 181), MakeRgb(0, 0, 128),     MakeRgb(166, 202, 240),
+      MakeRgb(192, 192, 192), MakeRgb(49, 106, 197),  MakeRgb(212, 208, 200),
+  };
+  if (index < 0 || index >= static_cast<int>(kColors.size())) return std::nullopt;
+  return kColors[static_cast<std::size_t>(index)];
+}
+
+}  // namespace mw::platform

@@ -1,0 +1,56 @@
+#include "platform/sim/sim_chat_client.h"
+
+#include "host/yhlt.h"
+#include "platform/messages.h"
+
+namespace mw::sim {
+
+SimChatClient::SimChatClient(SimDesktop& desk, std::string title, standins::Reporter report)
+    : desk_(desk), logic_(*this, std::move(report)) {
+  main_ = desk_.CreateSimWindow("yahelite:class", std::move(title), 0, kChatClientProcess, nullptr);
+  combo_ = desk_.CreateSimWindow("combobox", "", main_, kChatClientProcess, nullptr);
+  edit_ = desk_.CreateSimWindow(
+      "edit", "", combo_, kChatClientProcess,
+      [this](Hwnd, std::uint32_t msg, WParam w, LParam) -> std::optional<LResult> {
+        if (msg == wm::KeyDown && w == wm::VkReturn) logic_.OnEnter();
+        return std::nullopt;
+      });
+  desk_.Window(main_)->focus = edit_;
+  desk_.Window(main_)->visible = true;
+  desk_.SetForeground(main_);
+}
+
+SimChatClient::~SimChatClient() { desk_.DestroyWindow(main_); }
+
+void SimChatClient::RemoveInput() {
+  desk_.DestroyWindow(combo_);
+  combo_ = edit_ = 0;
+}
+
+void SimChatClient::UserEnters(const std::string& text) {
+  if (SimWindow* edit = desk_.Window(edit_)) edit->text = text;
+  logic_.OnEnter();
+}
+
+bool SimChatClient::HasInput() { return desk_.Window(edit_) != nullptr; }
+
+std::string SimChatClient::InputText() {
+  SimWindow* edit = desk_.Window(edit_);
+  return edit ? edit->text : std::string();
+}
+
+void SimChatClient::ClearInput() {
+  if (SimWindow* edit = desk_.Window(edit_)) edit->text.clear();
+}
+
+void SimChatClient::SendCommand(std::string_view windowClass, std::string_view title,
+                                std::string_view word) {
+  const Hwnd target = desk_.FindWindow(windowClass);
+  if (!target || desk_.Window(target)->text != title) return;
+  const std::string payload(word);
+  platform::CopyDataRecord record{desk_.RegisterWindowMessage(kExtMessageName),
+                                  static_cast<std::uint32_t>(payload.size()), payload.data()};
+  desk_.SendMessage(target, wm::CopyData, main_, reinterpret_cast<LParam>(&record));
+}
+
+}  // namespace mw::sim

@@ -1,0 +1,295 @@
+#include "platform/sim/sim_desktop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/messages.h"
+
+namespace mw::sim {
+
+namespace {
+
+bool SameClass(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+           return lower(x) == lower(y);
+         });
+}
+
+}  // namespace
+
+SimDesktop::SimDesktop() = default;
+
+Hwnd SimDesktop::CreateSimWindow(std::string windowClass, std::string text, Hwnd parent,
+                                 ProcessId process, Handler handler) {
+  const Hwnd hwnd = nextHwnd_;
+  nextHwnd_ += 4;
+  SimWindow& w = windows_[hwnd];
+  w.windowClass = std::move(windowClass);
+  w.text = std::move(text);
+  w.parent = parent;
+  w.process = process;
+  w.handler = std::move(handler);
+  if (SimWindow* p = Window(parent)) p->children.push_back(hwnd);
+  return hwnd;
+}
+
+SimWindow* SimDesktop::Window(Hwnd hwnd) {
+  auto it = windows_.find(hwnd);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+void SimDesktop::At(Micros at, std::function<void()> fn) {
+  events_.emplace(std::make_pair(std::max(at, now_), sequence_++), std::move(fn));
+}
+
+std::optional<Micros> SimDesktop::NextEventTime() const {
+  if (events_.empty()) return std::nullopt;
+  return events_.begin()->first.first;
+}
+
+void SimDesktop::RunUntil(Micros t) {
+  for (;;) {
+    PumpEvents();
+    const std::optional<Micros> next = NextEventTime();
+    if (!next || *next > t) break;
+    now_ = *next;
+  }
+  now_ = std::max(now_, t);
+}
+
+void SimDesktop::SetWallClock(int secondsSinceMidnight) {
+  wallAtZero_ = secondsSinceMidnight - MonotonicSeconds();
+}
+
+double SimDesktop::SecondsSinceMidnight() {
+  const double s = std::fmod(wallAtZero_ + MonotonicSeconds(), 86400.0);
+  return s < 0 ? s + 86400.0 : s;
+}
+
+void SimDesktop::PumpEvents() {
+  while (!events_.empty() && events_.begin()->first.first <= now_) {
+    auto node = events_.extract(events_.begin());
+    ++depth_;
+    node.mapped()();
+    --depth_;
+    if (depth_ == 0 && onEventDone) onEventDone();
+  }
+}
+
+void SimDesktop::WaitForEvents(double deadline) {
+  if (!events_.empty() && events_.begin()->first.first <= now_) return;
+  const double limit = std::min(deadline * 1e6, 9.0e18);
+  Micros target = static_cast<Micros>(std::llround(limit));
+  if (const std::optional<Micros> next = NextEventTime()) target = std::min(target, *next);
+  now_ = std::max(target, now_ + 1);
+}
+
+// --- windows
+
+Hwnd SimDesktop::FindWindow(std::string_view className) {
+  for (auto& [hwnd, w] : windows_)
+    if (w.parent == 0 && SameClass(w.windowClass, className)) return hwnd;
+  return 0;
+}
+
+Hwnd SimDesktop::FindChild(Hwnd parent, Hwnd after, std::string_view className) {
+  SimWindow* p = Window(parent);
+  if (!p) return 0;
+  auto it = p->children.begin();
+  if (after) {
+    it = std::find(p->children.begin(), p->children.end(), after);
+    if (it == p->children.end()) return 0;
+    ++it;
+  }
+  for (; it != p->children.end(); ++it)
+    if (SimWindow* c = Window(*it); c && SameClass(c->windowClass, className)) return *it;
+  return 0;
+}
+
+LResult SimDesktop::Dispatch(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
+  SimWindow* win = Window(hwnd);
+  if (!win) return 0;
+  if (win->procs) {
+    const platform::ProcChain chain = *win->procs;  // the window may go while it runs
+    return chain.Dispatch(hwnd, msg, w, l);
+  }
+  if (win->handler) {
+    const Handler handler = win->handler;
+    if (std::optional<LResult> r = handler(hwnd, msg, w, l)) return *r;
+  }
+  return DefWindowProc(hwnd, msg, w, l);
+}
+
+LResult SimDesktop::SendMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
+  SimWindow* win = Window(hwnd);
+  if (!win || win->hung) return 0;
+  return Dispatch(hwnd, msg, w, l);
+}
+
+bool SimDesktop::SendMessageTimeout(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l,
+                                    unsigned timeoutMs, LResult* result) {
+  SimWindow* win = Window(hwnd);
+  if (!win) return false;
+  if (win->hung) {
+    now_ += static_cast<Micros>(timeoutMs) * 1000;  // the caller is held that long
+    return false;
+  }
+  *result = Dispatch(hwnd, msg, w, l);
+  return true;
+}
+
+bool SimDesktop::PostMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
+  if (hwnd == 0) return true;  // to no window: lost, but accepted
+  SimWindow* win = Window(hwnd);
+  if (!win || win->refusePosts) return false;
+  At(now_, [this, hwnd, msg, w, l] {
+    if (SimWindow* target = Window(hwnd); target && !target->hung) Dispatch(hwnd, msg, w, l);
+  });
+  return true;
+}
+
+void SimDesktop::EnableWindow(Hwnd hwnd, bool enable) {
+  if (SimWindow* w = Window(hwnd)) w->enabled = enable;
+}
+
+ProcessId SimDesktop::WindowProcess(Hwnd hwnd) {
+  SimWindow* w = Window(hwnd);
+  return w ? w->process : 0;
+}
+
+std::string SimDesktop::ClassName(Hwnd hwnd, std::size_t bufferSize) {
+  SimWindow* w = Window(hwnd);
+  if (!w || bufferSize == 0) return {};
+  return w->windowClass.substr(0, bufferSize - 1);
+}
+
+bool SimDesktop::ActivateByTitle(std::string_view title) {
+  for (auto& [hwnd, w] : windows_) {
+    if (w.parent == 0 && SameClass(w.text, title)) {
+      foreground_ = hwnd;
+      return true;
+    }
+  }
+  return false;
+}
+
+void SimDesktop::PressEnter() {
+  At(now_, [this] {
+    SimWindow* top = Window(foreground_);
+    if (!top) return;
+    const Hwnd target = Window(top->focus) ? top->focus : foreground_;
+    SendMessage(target, wm::KeyDown, wm::VkReturn, 0);
+    SendMessage(target, wm::KeyUp, wm::VkReturn, 0);
+  });
+}
+
+Hwnd SimDesktop::CreateMainWindow(std::string_view caption, platform::WndProc proc) {
+  const Hwnd hwnd = CreateSimWindow(platform::kMainWindowClass, std::string(caption), 0,
+                                    kProgramProcess, nullptr);
+  Window(hwnd)->procs.emplace(proc);
+  return hwnd;
+}
+
+void SimDesktop::DestroyWindow(Hwnd hwnd) {
+  SimWindow* w = Window(hwnd);
+  if (!w) return;
+  const std::vector<Hwnd> children = w->children;
+  for (Hwnd child : children) DestroyWindow(child);
+  if (SimWindow* p = Window(w->parent)) std::erase(p->children, hwnd);
+  for (auto it = timers_.begin(); it != timers_.end();)
+    it = it->first.first == hwnd ? timers_.erase(it) : std::next(it);
+  if (foreground_ == hwnd) foreground_ = 0;
+  windows_.erase(hwnd);
+}
+
+platform::PrevProc SimDesktop::ReplaceWindowProc(Hwnd hwnd, platform::WndProc proc) {
+  SimWindow* w = Window(hwnd);
+  if (!w || !w->procs) return 0;
+  return w->procs->Replace(proc);
+}
+
+LResult SimDesktop::CallWindowProc(platform::PrevProc prev, Hwnd hwnd, std::uint32_t msg, WParam w,
+                                   LParam l) {
+  SimWindow* win = Window(hwnd);
+  LResult result = 0;
+  if (win && win->procs) {
+    const platform::ProcChain chain = *win->procs;
+    if (chain.Call(prev, hwnd, msg, w, l, &result)) return result;
+  }
+  return DefWindowProc(hwnd, msg, w, l);
+}
+
+LResult SimDesktop::DefWindowProc(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
+  SimWindow* win = Window(hwnd);
+  if (!win) return 0;
+  switch (msg) {
+    case wm::SetText:
+      win->text = l ? reinterpret_cast<const char*>(l) : "";
+      return 1;
+    case wm::GetTextLength:
+      return static_cast<LResult>(win->text.size());
+    case wm::GetText: {
+      if (w == 0 || l == 0) return 0;
+      const std::size_t n = std::min<std::size_t>(w - 1, win->text.size());
+      char* out = reinterpret_cast<char*>(l);
+      std::memcpy(out, win->text.data(), n);
+      out[n] = '\0';
+      return static_cast<LResult>(n);
+    }
+    case wm::Close:
+      DestroyWindow(hwnd);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+std::uint32_t SimDesktop::RegisterWindowMessage(std::string_view name) {
+  auto it = registered_.find(name);
+  if (it != registered_.end()) return it->second;
+  const auto id = static_cast<std::uint32_t>(0xC000 + registered_.size());
+  registered_.emplace(std::string(name), id);
+  return id;
+}
+
+void SimDesktop::MakeTopmost(Hwnd hwnd) {
+  if (SimWindow* w = Window(hwnd)) w->topmost = true;
+}
+
+void SimDesktop::ShowWindow(Hwnd hwnd, bool show) {
+  if (SimWindow* w = Window(hwnd)) w->visible = show;
+}
+
+bool SimDesktop::IsWindowVisible(Hwnd hwnd) {
+  SimWindow* w = Window(hwnd);
+  return w && w->visible;
+}
+
+void SimDesktop::MessageBox(Hwnd, std::string_view text, std::string_view title) {
+  if (onMessageBox) onMessageBox(title, text);
+}
+
+// --- timers: one WM_TIMER at a time, the next one due an interval after the last
+
+void SimDesktop::SetTimer(Hwnd hwnd, unsigned id, unsigned intervalMs) {
+  if (!Window(hwnd)) return;
+  const unsigned interval = std::max(intervalMs, kTimerMinimumMs);
+  const std::uint64_t generation = ++timerGeneration_;
+  timers_[{hwnd, id}] = TimerSlot{interval, generation};
+  ScheduleTimer(hwnd, id, generation, interval);
+}
+
+void SimDesktop::ScheduleTimer(Hwnd hwnd, unsigned id, std::uint64_t generation, unsigned intervalMs) {
+  At(now_ + static_cast<Micros>(intervalMs) * 1000, [this, hwnd, id, generation] {
+    auto it = timers_.find({hwnd, id});
+    if (it == timers_.end() || it->second.generation != generation) return;
+    ScheduleTimer(hwnd, id, generation, it->second.intervalMs);
+    SendMessage(hwnd, wm::Timer, id, 0);
+  });
+}
+
+void SimDesktop::KillTimer(Hwnd hwnd, unsigned id) { timers_.erase({hwnd, id}); }
+
+}  // namespace mw::sim

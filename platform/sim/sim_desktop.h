@@ -1,0 +1,130 @@
+// The simulated desktop: windows with classes, texts, children and handlers,
+// a foreground window, timers and posted messages, all on a virtual clock that
+// jumps from one due event to the next. Everything runs on the caller's
+// thread and is deterministic: the same events in the same order every run.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/proc_chain.h"
+
+namespace mw::sim {
+
+using platform::Hwnd;
+using platform::LParam;
+using platform::LResult;
+using platform::ProcessId;
+using platform::WParam;
+
+using Micros = std::int64_t;
+
+// Process ids of the programs on the simulated desktop.
+inline constexpr ProcessId kProgramProcess = 1;
+inline constexpr ProcessId kChatClientProcess = 2;
+inline constexpr ProcessId kStrangerProcess = 3;
+
+// A stand-in window's handler: a result, or nullopt for the default handling.
+using Handler = std::function<std::optional<LResult>(Hwnd, std::uint32_t, WParam, LParam)>;
+
+struct SimWindow {
+  std::string windowClass;
+  std::string text;
+  Hwnd parent = 0;
+  std::vector<Hwnd> children;
+  ProcessId process = 0;
+  bool visible = false;
+  bool enabled = true;
+  bool topmost = false;
+  Hwnd focus = 0;                          // top-level: the child that receives keys
+  std::optional<platform::ProcChain> procs;  // the program's own windows
+  Handler handler;                         // stand-in windows
+  bool refusePosts = false;                // the window system refuses posts to it
+  bool hung = false;                       // it answers no message
+};
+
+class SimDesktop final : public platform::Desktop {
+ public:
+  SimDesktop();
+
+  // --- the world around the program
+  Hwnd CreateSimWindow(std::string windowClass, std::string text, Hwnd parent, ProcessId process,
+                       Handler handler);
+  SimWindow* Window(Hwnd hwnd);
+  void SetForeground(Hwnd hwnd) { foreground_ = hwnd; }
+  // Runs fn when the virtual clock reaches at (after the events already due then).
+  void At(Micros at, std::function<void()> fn);
+  Micros Now() const { return now_; }
+  // Handles every event up to the time t, then leaves the clock at t.
+  void RunUntil(Micros t);
+  // The time of the next event, if any.
+  std::optional<Micros> NextEventTime() const;
+  void SetWallClock(int secondsSinceMidnight);
+  // Called with title and text of each message box (answered at once).
+  std::function<void(std::string_view title, std::string_view text)> onMessageBox;
+  // Called after each outermost event has been handled.
+  std::function<void()> onEventDone;
+  bool QuitRequested() const { return quit_; }
+
+  // --- Desktop
+  Hwnd FindWindow(std::string_view className) override;
+  Hwnd FindChild(Hwnd parent, Hwnd after, std::string_view className) override;
+  LResult SendMessage(Hwnd, std::uint32_t msg, WParam, LParam) override;
+  bool SendMessageTimeout(Hwnd, std::uint32_t msg, WParam, LParam, unsigned timeoutMs,
+                          LResult* result) override;
+  bool PostMessage(Hwnd, std::uint32_t msg, WParam, LParam) override;
+  void EnableWindow(Hwnd, bool enable) override;
+  ProcessId WindowProcess(Hwnd) override;
+  std::string ClassName(Hwnd, std::size_t bufferSize) override;
+  bool ActivateByTitle(std::string_view title) override;
+  Hwnd ForegroundWindow() override { return Window(foreground_) ? foreground_ : 0; }
+  void PressEnter() override;
+  Hwnd CreateMainWindow(std::string_view caption, platform::WndProc proc) override;
+  void DestroyWindow(Hwnd) override;
+  platform::PrevProc ReplaceWindowProc(Hwnd, platform::WndProc proc) override;
+  LResult CallWindowProc(platform::PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) override;
+  LResult DefWindowProc(Hwnd, std::uint32_t msg, WParam, LParam) override;
+  std::uint32_t RegisterWindowMessage(std::string_view name) override;
+  void MakeTopmost(Hwnd) override;
+  void ShowWindow(Hwnd, bool show) override;
+  bool IsWindowVisible(Hwnd) override;
+  void MessageBox(Hwnd owner, std::string_view text, std::string_view title) override;
+  void SetTimer(Hwnd, unsigned id, unsigned intervalMs) override;
+  void KillTimer(Hwnd, unsigned id) override;
+  double MonotonicSeconds() override { return static_cast<double>(now_) / 1e6; }
+  double SecondsSinceMidnight() override;
+  void PumpEvents() override;
+  void WaitForEvents(double deadline) override;
+  void Quit() override { quit_ = true; }
+
+  // Timers deliver at most once per this interval, as on the real desktop.
+  static constexpr unsigned kTimerMinimumMs = 10;
+
+ private:
+  struct TimerSlot {
+    unsigned intervalMs;
+    std::uint64_t generation;
+  };
+  void ScheduleTimer(Hwnd hwnd, unsigned id, std::uint64_t generation, unsigned intervalMs);
+  LResult Dispatch(Hwnd, std::uint32_t msg, WParam, LParam);
+
+  Micros now_ = 0;
+  double wallAtZero_ = 12 * 3600.0;
+  std::uint64_t sequence_ = 0;
+  std::map<std::pair<Micros, std::uint64_t>, std::function<void()>> events_;
+  std::map<Hwnd, SimWindow> windows_;
+  Hwnd nextHwnd_ = 0x100;
+  Hwnd foreground_ = 0;
+  std::map<std::pair<Hwnd, unsigned>, TimerSlot> timers_;
+  std::uint64_t timerGeneration_ = 0;
+  std::map<std::string, std::uint32_t, std::less<>> registered_;
+  int depth_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace mw::sim

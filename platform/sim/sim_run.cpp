@@ -1,0 +1,143 @@
+#include "platform/sim/sim_run.h"
+
+#include <type_traits>
+
+#include "host/yhlt.h"
+#include "platform/messages.h"
+
+namespace mw::sim {
+
+namespace {
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+}  // namespace
+
+SimRun::SimRun(scenario::Transcript& transcript) : transcript_(transcript) {
+  platform::SetDesk(&desk_);
+  transcript_.SetClock([this] { return desk_.MonotonicSeconds(); });
+  desk_.onMessageBox = [this](std::string_view title, std::string_view text) {
+    Report("box", std::string(title) + " | " + std::string(text));
+  };
+  desk_.onEventDone = [this] { OnEventDone(); };
+}
+
+SimRun::~SimRun() {
+  desk_.onEventDone = nullptr;
+  host_.reset();
+  program_.reset();
+  platform::SetDesk(nullptr);
+}
+
+void SimRun::OnEventDone() {
+  if (program_ && !program_->Loaded() && !exitReported_) {
+    exitReported_ = true;
+    Report("exit", "");
+  }
+}
+
+void SimRun::RunScript(const std::vector<scenario::Step>& steps) {
+  steps_ = &steps;
+  next_ = 0;
+  desk_.At(desk_.Now(), [this] { Continue(); });
+  for (;;) {
+    if (ended_ && !RunningProgram()) break;
+    const std::optional<Micros> next = desk_.NextEventTime();
+    if (!next) break;
+    desk_.RunUntil(*next);
+  }
+  OnEventDone();
+}
+
+void SimRun::Continue() {
+  while (steps_ && next_ < steps_->size()) {
+    const scenario::Action& action = (*steps_)[next_++].action;
+    if (const auto* wait = std::get_if<scenario::Wait>(&action)) {
+      desk_.At(desk_.Now() + static_cast<Micros>(wait->seconds * 1e6 + 0.5), [this] { Continue(); });
+      return;
+    }
+    if (!Execute(action)) return;
+  }
+  Finish();
+}
+
+void SimRun::Finish() {
+  ended_ = true;
+  if (RunningProgram()) program_->Close();
+}
+
+bool SimRun::Execute(const scenario::Action& action) {
+  using namespace scenario;
+  if (ended_) return false;
+  std::visit(
+      Overloaded{
+          [&](const Start&) {
+            if (RunningProgram()) return;
+            program_.reset();
+            exitReported_ = false;
+            program_ = std::make_unique<Program>();
+          },
+          [&](const HostOpen& a) { OpenHost(a.title); },
+          [&](const HostClose&) {
+            host_.reset();
+            hostNoInput_ = false;
+            hostEnters_ = 1;
+          },
+          [&](const HostNoInput&) {
+            hostNoInput_ = true;
+            if (host_) host_->RemoveInput();
+          },
+          [&](const HostEnters& a) {
+            hostEnters_ = a.n;
+            if (host_) host_->Logic().SetEntersNeeded(a.n);
+          },
+          [&](const Register&) {
+            if (host_ && RunningProgram()) host_->UserEnters(program_->form().Label1);
+          },
+          [&](const User& a) {
+            if (host_) host_->UserEnters(a.text);
+          },
+          [&](const CopyData& a) { SendCopyData(a); },
+          [&](const Wait&) {},  // the clock runs by itself
+          [&](const Clock& a) { desk_.SetWallClock(a.secondsSinceMidnight); },
+          [&](const State&) {
+            Program* program = RunningProgram();
+            if (!program) return Report("state", "Melowisp not running");
+            for (const std::string& line :
+                 StateLines(program->form(), desk_.IsWindowVisible(program->form().hwnd)))
+              Report("state", line);
+          },
+          [&](const Quit&) { Finish(); },
+      },
+      action);
+  return !ended_;
+}
+
+void SimRun::OpenHost(const std::string& title) {
+  host_.reset();
+  host_ = std::make_unique<SimChatClient>(
+      desk_, title, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+  if (hostNoInput_) host_->RemoveInput();
+  host_->Logic().SetEntersNeeded(hostEnters_);
+}
+
+void SimRun::SendCopyData(const scenario::CopyData& data) {
+  Program* program = RunningProgram();
+  if (!program) return;
+  Hwnd sender = host_ ? host_->MainWindow() : 0;
+  if (data.forged) {
+    if (!desk_.Window(stranger_))
+      stranger_ = desk_.CreateSimWindow("stranger:class", "Stranger", 0, kStrangerProcess, nullptr);
+    sender = stranger_;
+  }
+  platform::CopyDataRecord record{
+      data.extTag ? desk_.RegisterWindowMessage(kExtMessageName) : data.tag,
+      data.nullData ? data.count : static_cast<std::uint32_t>(data.bytes.size()),
+      data.nullData ? nullptr : data.bytes.data()};
+  desk_.SendMessage(program->form().hwnd, wm::CopyData, sender, reinterpret_cast<LParam>(&record));
+}
+
+}  // namespace mw::sim

@@ -1,0 +1,53 @@
+// A scenario on the simulated desktop. The scenario's steps are events on the
+// same virtual timeline as the program's: a step that falls due while the
+// program waits inside a handler runs inside that wait, as a user acting in
+// the middle of a reply would on a real desktop.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "commands/program.h"
+#include "platform/sim/sim_chat_client.h"
+#include "platform/sim/sim_desktop.h"
+#include "scenario/script.h"
+#include "scenario/transcript.h"
+
+namespace mw::sim {
+
+class SimRun {
+ public:
+  explicit SimRun(scenario::Transcript& transcript);
+  ~SimRun();
+
+  SimDesktop& Desk() { return desk_; }
+  Program* RunningProgram() { return program_ && program_->Loaded() ? program_.get() : nullptr; }
+
+  // Runs the steps to the end on the virtual clock.
+  void RunScript(const std::vector<scenario::Step>& steps);
+  // Carries out one directive now (interactive use); false after quit.
+  bool Execute(const scenario::Action& action);
+  // Closes the program if it runs and handles what follows.
+  void Finish();
+
+ private:
+  void Continue();
+  void OnEventDone();
+  void OpenHost(const std::string& title);
+  void SendCopyData(const scenario::CopyData& data);
+  void Report(std::string_view kind, std::string_view text) { transcript_.Emit(kind, text); }
+
+  SimDesktop desk_;
+  scenario::Transcript& transcript_;
+  std::unique_ptr<Program> program_;
+  std::unique_ptr<SimChatClient> host_;
+  bool hostNoInput_ = false;
+  int hostEnters_ = 1;
+  Hwnd stranger_ = 0;
+  bool exitReported_ = false;
+  bool ended_ = false;
+  const std::vector<scenario::Step>* steps_ = nullptr;
+  std::size_t next_ = 0;
+};
+
+}  // namespace mw::sim

@@ -1,0 +1,144 @@
+#include "scenario/script.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace mw::scenario {
+
+namespace {
+
+template <typename Int>
+bool ParseInt(std::string_view s, Int* out) {
+  if (s.empty()) return false;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool ParseSeconds(std::string_view s, double* out) {
+  if (s.empty() || s.size() > 32) return false;
+  const std::string text(s);
+  std::size_t used = 0;
+  try {
+    *out = std::stod(text, &used);
+  } catch (...) {
+    return false;
+  }
+  return used == text.size() && std::isfinite(*out) && *out >= 0;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool ParseHex(std::string_view s, std::string* out) {
+  if (s.size() % 2 != 0) return false;
+  out->clear();
+  for (std::size_t i = 0; i < s.size(); i += 2) {
+    const int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    out->push_back(static_cast<char>(hi * 16 + lo));
+  }
+  return true;
+}
+
+// "TAG HEX" or "null N".
+bool ParseCopyData(std::string_view arg, bool forged, CopyData* out, std::string* error) {
+  out->forged = forged;
+  const std::size_t blank = arg.find(' ');
+  const std::string_view first = arg.substr(0, blank);
+  const std::string_view rest = blank == std::string_view::npos ? std::string_view() : arg.substr(blank + 1);
+  if (first == "null") {
+    out->nullData = true;
+    if (!ParseInt(rest, &out->count)) return *error = "expected: null COUNT", false;
+    return true;
+  }
+  if (first == "ext") {
+    out->extTag = true;
+  } else if (ParseInt(first, &out->tag)) {
+    out->extTag = false;
+  } else {
+    return *error = "TAG must be ext or a decimal number", false;
+  }
+  if (!ParseHex(rest, &out->bytes)) return *error = "HEX must be pairs of hexadecimal digits", false;
+  return true;
+}
+
+std::optional<Action> ParseHost(std::string_view arg, std::string* error) {
+  if (arg == "open") return HostOpen{"YahELite"};
+  if (arg.starts_with("open ")) return HostOpen{std::string(arg.substr(5))};
+  if (arg == "close") return HostClose{};
+  if (arg == "noinput") return HostNoInput{};
+  if (arg.starts_with("enters ")) {
+    int n = 0;
+    if (ParseInt(arg.substr(7), &n) && n >= 1) return HostEnters{n};
+    *error = "host enters needs a whole number of at least 1";
+    return std::nullopt;
+  }
+  *error = "host takes open [TITLE], close, noinput or enters N";
+  return std::nullopt;
+}
+
+std::optional<Action> ParseClock(std::string_view arg, std::string* error) {
+  int h = 0, m = 0, s = 0;
+  if (arg.size() == 8 && arg[2] == ':' && arg[5] == ':' && ParseInt(arg.substr(0, 2), &h) &&
+      ParseInt(arg.substr(3, 2), &m) && ParseInt(arg.substr(6, 2), &s) && h < 24 && m < 60 && s < 60)
+    return Clock{h * 3600 + m * 60 + s};
+  *error = "clock needs HH:MM:SS";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Action> ParseLine(std::string_view line, std::string* error) {
+  error->clear();
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.empty() || line.front() == '#') return std::nullopt;
+  const std::size_t blank = line.find(' ');
+  const std::string_view word = line.substr(0, blank);
+  const std::string_view arg = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+  const bool bare = blank == std::string_view::npos;
+
+  if (word == "start" && bare) return Start{};
+  if (word == "register" && bare) return Register{};
+  if (word == "state" && bare) return State{};
+  if (word == "quit" && bare) return Quit{};
+  if (word == "host") return ParseHost(arg, error);
+  if (word == "user") return User{std::string(arg)};
+  if (word == "clock") return ParseClock(arg, error);
+  if (word == "wait") {
+    double seconds = 0;
+    if (ParseSeconds(arg, &seconds)) return Wait{seconds};
+    *error = "wait needs a number of seconds";
+    return std::nullopt;
+  }
+  if (word == "copydata" || word == "forge") {
+    CopyData data;
+    if (ParseCopyData(arg, word == "forge", &data, error)) return data;
+    return std::nullopt;
+  }
+  *error = "unknown directive: " + std::string(line);
+  return std::nullopt;
+}
+
+std::optional<std::vector<Step>> ParseScript(std::istream& in, std::string* error) {
+  std::vector<Step> steps;
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::string message;
+    std::optional<Action> action = ParseLine(line, &message);
+    if (action) {
+      steps.push_back({number, std::move(*action)});
+    } else if (!message.empty()) {
+      *error = std::to_string(number) + ": " + message;
+      return std::nullopt;
+    }
+  }
+  return steps;
+}
+
+}  // namespace mw::scenario

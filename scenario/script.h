@@ -1,0 +1,52 @@
+// The scenario language: one directive per line; blank lines and lines that
+// start with "#" are skipped; the argument is the rest of the line after the
+// directive word and one blank, taken verbatim. Both desktops run the same
+// parsed steps.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace mw::scenario {
+
+struct Start {};
+struct HostOpen { std::string title; };
+struct HostClose {};
+struct HostNoInput {};
+struct HostEnters { int n; };
+struct Register {};
+struct User { std::string text; };
+// WM_COPYDATA to the main window: from the chat client, or forged by a window
+// of another program.
+struct CopyData {
+  bool forged = false;
+  bool extTag = true;          // the number of "WM_YahELiteExt"
+  std::uint32_t tag = 0;       // otherwise this number
+  bool nullData = false;       // a byte count without a data pointer
+  std::uint32_t count = 0;     // the byte count when nullData
+  std::string bytes;
+};
+struct Wait { double seconds; };
+struct Clock { int secondsSinceMidnight; };
+struct State {};
+struct Quit {};
+
+using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, Register, User,
+                            CopyData, Wait, Clock, State, Quit>;
+
+struct Step {
+  int line = 0;
+  Action action;
+};
+
+// One line of a scenario. nullopt with an empty error: a line to skip.
+std::optional<Action> ParseLine(std::string_view line, std::string* error);
+// A whole scenario; on the first bad line, nullopt and "LINE: message".
+std::optional<std::vector<Step>> ParseScript(std::istream& in, std::string* error);
+
+}  // namespace mw::scenario

@@ -1,0 +1,30 @@
+#include "scenario/transcript.h"
+
+#include <cstdio>
+#include <string>
+
+namespace mw::scenario {
+
+bool IsVerboseKind(std::string_view kind) { return kind == "enter"; }
+
+void Transcript::Emit(std::string_view kind, std::string_view text) {
+  if (!verbose_ && IsVerboseKind(kind)) return;
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.3f", clock_ ? clock_() : 0.0);
+  std::string line = seconds;
+  line += ' ';
+  line += kind;
+  line += ' ';
+  for (char c : text) {
+    if (c == '\r')
+      line += "\\r";
+    else if (c == '\n')
+      line += "\\n";
+    else
+      line += c;
+  }
+  line += '\n';
+  out_ << line << std::flush;
+}
+
+}  // namespace mw::scenario

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs everything a fresh Debian 12 machine needs to build and test
+# Melowisp: native tool chain, the mingw-w64 cross compilers, Wine (64- and
+# 32-bit), Xvfb, GoogleTest, Google Benchmark, libpng and clang for fuzzing.
+# Safe to run again: it only installs what is missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config git zip
+  clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libpng-dev zlib1g-dev
+  g++-mingw-w64-x86-64 g++-mingw-w64-i686 mingw-w64-tools binutils-mingw-w64
+  wine wine64 wine32:i386 xvfb xauth x11-utils
+)
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  as_root dpkg --add-architecture i386
+  need_update=1
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  as_root apt-get update -qq
+  as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+else
+  [ -n "${need_update:-}" ] && as_root apt-get update -qq
+  echo "setup: all packages present"
+fi
