@@ -1,0 +1,204 @@
+// facetButton: the program's own owner-drawn push button. It paints its whole
+// face itself onto a persistent surface image (the canvas) through
+// RedrawButton; property setters ask for repaints as they go.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "button/button_site.h"
+#include "button/picture.h"
+#include "button/property_bag.h"
+#include "button/types.h"
+#include "platform/canvas.h"
+
+namespace mw::button {
+
+using platform::Rect;
+using platform::Rgb;
+
+// The button's own settings (booleans as flags; stored as -1 and 0).
+struct ButtonSettings {
+  std::int32_t buttonType = 0, colorScheme = 0, picturePosition = 0, specialEffect = 0;
+  OleColor backColor = 0, backOver = 0, foreColor = 0, foreOver = 0, maskColor = 0;
+  bool useMaskColor = false, useGreyscale = false, handPointer = false, softBevel = false;
+  bool showFocusRect = false, enabled = false, checkBoxBehaviour = false, value = false;
+  PictureRef pictureNormal, pictureOver;
+  std::string caption;
+};
+
+// Properties of the drawing surface (the button's own window).
+struct SurfaceSettings {
+  platform::FontSpec font;
+  std::int16_t mousePointer = kPointerDefault;
+  PictureRef mouseIcon = EmptyPicture();  // always an object, maybe empty
+};
+
+// Colours derived from the settings by ApplyColorScheme.
+struct DerivedColors {
+  Rgb faceColor = 0, lightColor = 0, highlightColor = 0, shadowColor = 0, darkShadowColor = 0;
+  Rgb textColor = 0, textOverColor = 0, maskColorValue = 0, brightFaceColor = 0;
+  Rgb hoverFrameColor = 0, hoverFillColor = 0;
+};
+
+// State shared by painting and the window-event handlers.
+struct PaintState {
+  int buttonWidth = 0, buttonHeight = 0;
+  std::uint8_t lastState = kStateUp;
+  std::string lastCaption;
+  bool redrawEnabled = true, isOver = false, hasFocus = false, captureBusy = false;
+  Rect captionRect, captionDownRect, focusRect;
+  int captionWidth = 0, captionHeight = 0;
+  std::uint8_t captionStyle = CaptionNormal;
+  int pictureWidth = 0, pictureHeight = 0, pictureX = 0, pictureY = 0;
+  char accessKey = 0;  // 0: none
+  platform::Region buttonRegion;
+  std::optional<platform::PixelRows> background;  // captured parent pixels (Transparent)
+};
+
+// Empty when a setter accepted the value; otherwise why it was refused.
+using Refusal = std::optional<std::string>;
+
+// Loads a picture named in stored settings; null with `error` when it cannot.
+using PictureLoader = std::function<PictureRef(const std::string& source, std::string& error)>;
+
+struct LoadReport {
+  std::vector<std::string> skipped;  // what could not be read, and why
+};
+
+class FacetButton {
+ public:
+  explicit FacetButton(platform::Canvas& surface, ButtonSite* site = nullptr);
+
+  // --- creating and storing
+  void InitProperties();  // a button newly placed in a window designer
+  LoadReport ReadProperties(const PropertyBag& bag, const PictureLoader& loader = {});
+  void WriteProperties(PropertyBag& bag) const;
+
+  // --- properties
+  std::int32_t ButtonType() const { return s_.buttonType; }
+  void SetButtonType(std::int32_t value);
+  std::int32_t ColorScheme() const { return s_.colorScheme; }
+  void SetColorScheme(std::int32_t value);
+  std::int32_t PicturePosition() const { return s_.picturePosition; }
+  void SetPicturePosition(std::int32_t value);
+  std::int32_t SpecialEffect() const { return s_.specialEffect; }
+  void SetSpecialEffect(std::int32_t value);
+  OleColor BackColor() const { return s_.backColor; }
+  void SetBackColor(OleColor value);
+  OleColor BackOver() const { return s_.backOver; }
+  void SetBackOver(OleColor value);
+  OleColor ForeColor() const { return s_.foreColor; }
+  void SetForeColor(OleColor value);
+  OleColor ForeOver() const { return s_.foreOver; }
+  void SetForeOver(OleColor value);
+  OleColor MaskColor() const { return s_.maskColor; }
+  void SetMaskColor(OleColor value);
+  std::string Caption() const { return s_.caption; }
+  void SetCaption(std::string value);
+  bool Enabled() const { return s_.enabled; }
+  void SetEnabled(bool value);
+  const platform::FontSpec& Font() const { return surface_.font; }
+  void SetFont(const platform::FontSpec& font);
+  bool FontBold() const { return surface_.font.Bold(); }
+  void SetFontBold(bool value);
+  bool FontItalic() const { return surface_.font.italic; }
+  void SetFontItalic(bool value);
+  bool FontUnderline() const { return surface_.font.underline; }
+  void SetFontUnderline(bool value);
+  std::int16_t FontSize() const;
+  void SetFontSize(std::int16_t points);
+  std::string FontName() const { return surface_.font.name; }
+  void SetFontName(std::string name);
+  bool ShowFocusRect() const { return s_.showFocusRect; }
+  void SetShowFocusRect(bool value);
+  std::int16_t MousePointer() const { return surface_.mousePointer; }
+  Refusal SetMousePointer(std::int64_t value);  // outside the 16-bit range: refused
+  PictureRef MouseIcon() const { return surface_.mouseIcon; }
+  void SetMouseIcon(PictureRef icon);
+  bool HandPointer() const { return s_.handPointer; }
+  void SetHandPointer(bool value);
+  bool SoftBevel() const { return s_.softBevel; }
+  void SetSoftBevel(bool value);
+  PictureRef PictureNormal() const { return s_.pictureNormal; }
+  void SetPictureNormal(PictureRef picture);
+  PictureRef PictureOver() const { return s_.pictureOver; }
+  void SetPictureOver(PictureRef picture);
+  bool UseMaskColor() const { return s_.useMaskColor; }
+  void SetUseMaskColor(bool value);
+  bool UseGreyscale() const { return s_.useGreyscale; }
+  void SetUseGreyscale(bool value);
+  bool CheckBoxBehaviour() const { return s_.checkBoxBehaviour; }
+  void SetCheckBoxBehaviour(bool value);
+  bool Value() const { return s_.value; }
+  void SetValue(bool value);
+  static std::string Version() { return "2.0.6"; }
+
+  // --- methods
+  void DisableRefresh();
+  void Refresh();
+
+  // --- window events that painting depends on
+  void Resize(int width, int height);  // the client size changed
+  void Show();
+  void Hide();
+
+  // --- colours
+  void ApplyColorScheme();
+  Rgb ShiftColor(Rgb colour, int amount, bool proportionalBlue = false) const;
+
+  // --- painting engine
+  void RedrawButton(std::uint8_t state, bool force);
+  void DrawRectangle(int x, int y, int width, int height, Rgb colour, bool frameOnly);
+  void DrawOval(int x, int y, int width, int height, Rgb outline, Rgb fill);
+  void DrawLine(int x1, int y1, int x2, int y2, Rgb colour);
+  void PutPixel(int x, int y, Rgb colour);
+  void DrawBevel(Rgb c1, Rgb c2, Rgb c3, Rgb c4, int offset, bool outerOnly);
+  void DrawFocusFrame();
+  void LayoutCaption();
+  void DrawCaption(std::uint8_t style);
+  void DrawCaptionEffect(const Rect& rect);
+  void SetAccessKey();
+
+  // --- pictures
+  void MeasurePicture();
+  void LayoutPicture();
+  void DrawPictures(int pictureState);
+  void DrawPictureEffect(int offset, const PictureRef& picture);
+  void DrawPictureBits(int x, int y, int width, int height, const PictureRef& picture, Rgb maskColour,
+                       std::int64_t solidColour, bool skipLight, bool greyscale, bool blend);
+
+  // --- shape
+  void MakeButtonRegion();
+  void CaptureBackground();
+
+  // --- state, for the painting of faces and the event handlers
+  const ButtonSettings& Settings() const { return s_; }
+  const DerivedColors& Colors() const { return c_; }
+  PaintState& State() { return st_; }
+  const PaintState& State() const { return st_; }
+  platform::Canvas& Surface() { return canvas_; }
+
+ private:
+  void Report(std::string_view key) { site_->PropertyChanged(key); }
+  void Repaint() { RedrawButton(st_.lastState, true); }
+  void RepaintUp() { RedrawButton(kStateUp, true); }
+  void ApplyFont(const platform::FontSpec& font);
+  void ApplyPointer();
+  void DrawText(const Rect& rect, Rgb colour);
+  void DrawFace(std::uint8_t state);
+  bool HasPicture() const { return s_.pictureNormal && !s_.pictureNormal->Empty(); }
+
+  platform::Canvas& canvas_;
+  ButtonSite defaultSite_;
+  ButtonSite* site_;
+  ButtonSettings s_;
+  SurfaceSettings surface_;
+  DerivedColors c_;
+  PaintState st_;
+};
+
+}  // namespace mw::button

@@ -1,0 +1,260 @@
+// Property setters, creation and the two public methods. Each setter stores
+// its value, asks for what the new value needs (colours, layout, repaint) and
+// ends by reporting the stored key to the container.
+#include <cmath>
+#include <limits>
+
+#include "button/facet_button.h"
+#include "button/hand_cursor.h"
+
+namespace mw::button {
+
+FacetButton::FacetButton(platform::Canvas& surface, ButtonSite* site)
+    : canvas_(surface), site_(site ? site : &defaultSite_) {
+  canvas_.SetFont(surface_.font);
+}
+
+void FacetButton::InitProperties() {
+  s_.enabled = s_.showFocusRect = s_.useMaskColor = true;
+  s_.caption = site_->AmbientName();
+  ApplyFont(site_->AmbientFont());
+  s_.buttonType = Standard3D;
+  s_.colorScheme = SystemColors;
+  ApplyColorScheme();
+  s_.backColor = s_.backOver = c_.faceColor;
+  s_.maskColor = 0xC0C0C0;
+  s_.foreColor = s_.foreOver = c_.textColor;
+  LayoutCaption();
+}
+
+void FacetButton::SetBackColor(OleColor value) {
+  s_.backColor = value;
+  if (!site_->UserMode()) s_.backOver = value;
+  ApplyColorScheme();
+  Repaint();
+  Report("BCOL");
+}
+
+void FacetButton::SetBackOver(OleColor value) {
+  s_.backOver = value;
+  ApplyColorScheme();
+  Repaint();
+  Report("BCOLO");
+}
+
+void FacetButton::SetForeColor(OleColor value) {
+  s_.foreColor = value;
+  if (!site_->UserMode()) s_.foreOver = value;
+  ApplyColorScheme();
+  Repaint();
+  Report("FCOL");
+}
+
+void FacetButton::SetForeOver(OleColor value) {
+  s_.foreOver = value;
+  ApplyColorScheme();
+  Repaint();
+  Report("FCOLO");
+}
+
+void FacetButton::SetMaskColor(OleColor value) {
+  s_.maskColor = value;
+  ApplyColorScheme();
+  Repaint();
+  Report("MCOL");
+}
+
+void FacetButton::SetButtonType(std::int32_t value) {
+  s_.buttonType = value;
+  if (value == Etched && !site_->UserMode()) {
+    platform::FontSpec bold = surface_.font;
+    bold.weight = 700;
+    ApplyFont(bold);
+  } else if (value == Transparent && st_.redrawEnabled) {
+    CaptureBackground();
+  }
+  Resize(st_.buttonWidth, st_.buttonHeight);
+  Report("BTYPE");
+}
+
+void FacetButton::SetCaption(std::string value) {
+  s_.caption = std::move(value);
+  SetAccessKey();
+  LayoutCaption();
+  RepaintUp();
+  Report("TX");
+}
+
+void FacetButton::SetEnabled(bool value) {
+  s_.enabled = value;
+  RepaintUp();
+  site_->EnableWindow(value);
+  Report("ENAB");
+}
+
+void FacetButton::ApplyFont(const platform::FontSpec& font) {
+  surface_.font = font;
+  canvas_.SetFont(font);
+}
+
+void FacetButton::SetFont(const platform::FontSpec& font) {
+  ApplyFont(font);
+  LayoutCaption();
+  RepaintUp();
+  Report("FONT");
+}
+
+void FacetButton::SetFontBold(bool value) {
+  platform::FontSpec f = surface_.font;
+  f.weight = value ? 700 : 400;
+  ApplyFont(f);
+  LayoutCaption();
+  RepaintUp();
+}
+
+void FacetButton::SetFontItalic(bool value) {
+  platform::FontSpec f = surface_.font;
+  f.italic = value;
+  ApplyFont(f);
+  LayoutCaption();
+  RepaintUp();
+}
+
+void FacetButton::SetFontUnderline(bool value) {
+  platform::FontSpec f = surface_.font;
+  f.underline = value;
+  ApplyFont(f);
+  LayoutCaption();
+  RepaintUp();
+}
+
+std::int16_t FacetButton::FontSize() const {
+  return static_cast<std::int16_t>(std::nearbyint(surface_.font.size));
+}
+
+void FacetButton::SetFontSize(std::int16_t points) {
+  platform::FontSpec f = surface_.font;
+  f.size = points;
+  ApplyFont(f);
+  LayoutCaption();
+  RepaintUp();
+}
+
+void FacetButton::SetFontName(std::string name) {
+  platform::FontSpec f = surface_.font;
+  f.name = std::move(name);
+  ApplyFont(f);
+  LayoutCaption();
+  RepaintUp();
+}
+
+void FacetButton::SetColorScheme(std::int32_t value) {
+  s_.colorScheme = value;
+  ApplyColorScheme();
+  RepaintUp();
+  Report("COLTYPE");
+}
+
+void FacetButton::SetShowFocusRect(bool value) {
+  s_.showFocusRect = value;
+  Repaint();
+  Report("FOCUSR");
+}
+
+void FacetButton::ApplyPointer() { site_->SetPointer(surface_.mousePointer, surface_.mouseIcon); }
+
+Refusal FacetButton::SetMousePointer(std::int64_t value) {
+  if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max()) {
+    return "MousePointer " + std::to_string(value) + " is outside -32768..32767; the pointer stays " +
+           std::to_string(surface_.mousePointer);
+  }
+  surface_.mousePointer = static_cast<std::int16_t>(value);
+  ApplyPointer();
+  Report("MPTR");
+  return std::nullopt;
+}
+
+void FacetButton::SetMouseIcon(PictureRef icon) {
+  surface_.mouseIcon = icon ? std::move(icon) : EmptyPicture();
+  ApplyPointer();
+  Report("MICON");
+}
+
+void FacetButton::SetHandPointer(bool value) {
+  s_.handPointer = value;
+  // The hand is drawn by the program itself, so this never fails.
+  surface_.mouseIcon = value ? HandCursor() : EmptyPicture();
+  surface_.mousePointer = value ? kPointerCustom : kPointerArrow;
+  ApplyPointer();
+  Report("HAND");
+}
+
+void FacetButton::SetSoftBevel(bool value) {
+  s_.softBevel = value;
+  ApplyColorScheme();
+  Repaint();
+  Report("SOFT");
+}
+
+void FacetButton::SetPictureNormal(PictureRef picture) {
+  s_.pictureNormal = std::move(picture);
+  MeasurePicture();
+  LayoutCaption();
+  Repaint();
+  Report("PICN");
+}
+
+void FacetButton::SetPictureOver(PictureRef picture) {
+  s_.pictureOver = std::move(picture);
+  if (st_.isOver) Repaint();
+  Report("PICO");
+}
+
+void FacetButton::SetPicturePosition(std::int32_t value) {
+  s_.picturePosition = value;
+  Report("PICPOS");
+  LayoutCaption();
+  Repaint();
+}
+
+void FacetButton::SetUseMaskColor(bool value) {
+  s_.useMaskColor = value;
+  if (HasPicture()) Repaint();
+  Report("UMCOL");
+}
+
+void FacetButton::SetUseGreyscale(bool value) {
+  s_.useGreyscale = value;
+  if (HasPicture()) Repaint();
+  Report("NGREY");
+}
+
+void FacetButton::SetSpecialEffect(std::int32_t value) {
+  s_.specialEffect = value;
+  Repaint();
+  Report("FX");
+}
+
+void FacetButton::SetCheckBoxBehaviour(bool value) {
+  s_.checkBoxBehaviour = value;
+  Repaint();
+  Report("CHECK");
+}
+
+void FacetButton::SetValue(bool value) {
+  s_.value = value;
+  if (s_.checkBoxBehaviour) RepaintUp();
+  Report("VALUE");
+}
+
+void FacetButton::DisableRefresh() { st_.redrawEnabled = false; }
+
+void FacetButton::Refresh() {
+  if (s_.buttonType == Transparent) CaptureBackground();
+  ApplyColorScheme();
+  LayoutCaption();
+  st_.redrawEnabled = true;
+  Repaint();
+}
+
+}  // namespace mw::button
