@@ -92,6 +92,14 @@ std::optional<Action> ParseClock(std::string_view arg, std::string* error) {
 
 }  // namespace
 
+std::vector<std::string> SelectStateLines(const std::vector<std::string>& lines, std::string_view field) {
+  if (field.empty()) return lines;
+  std::vector<std::string> chosen;
+  for (const std::string& line : lines)
+    if (line.size() > field.size() && line.starts_with(field) && line[field.size()] == ' ') chosen.push_back(line);
+  return chosen;
+}
+
 std::optional<Action> ParseLine(std::string_view line, std::string* error) {
   error->clear();
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -103,7 +111,7 @@ std::optional<Action> ParseLine(std::string_view line, std::string* error) {
 
   if (word == "start" && bare) return Start{};
   if (word == "register" && bare) return Register{};
-  if (word == "state" && bare) return State{};
+  if (word == "state") return State{std::string(arg)};
   if (word == "quit" && bare) return Quit{};
   if (word == "host") return ParseHost(arg, error);
   if (word == "user") return User{std::string(arg)};

@@ -33,7 +33,7 @@ struct CopyData {
 };
 struct Wait { double seconds; };
 struct Clock { int secondsSinceMidnight; };
-struct State {};
+struct State { std::string field; };  // empty: every field
 struct Quit {};
 
 using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, Register, User,
@@ -43,6 +43,9 @@ struct Step {
   int line = 0;
   Action action;
 };
+
+// The state lines a `state` directive prints: all, or those of one field.
+std::vector<std::string> SelectStateLines(const std::vector<std::string>& lines, std::string_view field);
 
 // One line of a scenario. nullopt with an empty error: a line to skip.
 std::optional<Action> ParseLine(std::string_view line, std::string* error);

@@ -7,14 +7,14 @@ namespace mw::sim {
 
 SimChatClient::SimChatClient(SimDesktop& desk, std::string title, standins::Reporter report)
     : desk_(desk), logic_(*this, std::move(report)) {
-  main_ = desk_.CreateSimWindow("yahelite:class", std::move(title), 0, kChatClientProcess, nullptr);
+  // The key goes to the edit box while there is one, else to the main window.
+  auto onEnter = [this](Hwnd, std::uint32_t msg, WParam w, LParam) -> std::optional<LResult> {
+    if (msg == wm::KeyDown && w == wm::VkReturn) logic_.OnEnter();
+    return std::nullopt;
+  };
+  main_ = desk_.CreateSimWindow("yahelite:class", std::move(title), 0, kChatClientProcess, onEnter);
   combo_ = desk_.CreateSimWindow("combobox", "", main_, kChatClientProcess, nullptr);
-  edit_ = desk_.CreateSimWindow(
-      "edit", "", combo_, kChatClientProcess,
-      [this](Hwnd, std::uint32_t msg, WParam w, LParam) -> std::optional<LResult> {
-        if (msg == wm::KeyDown && w == wm::VkReturn) logic_.OnEnter();
-        return std::nullopt;
-      });
+  edit_ = desk_.CreateSimWindow("edit", "", combo_, kChatClientProcess, onEnter);
   desk_.Window(main_)->focus = edit_;
   desk_.Window(main_)->visible = true;
   desk_.SetForeground(main_);

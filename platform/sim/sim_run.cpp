@@ -103,12 +103,11 @@ bool SimRun::Execute(const scenario::Action& action) {
           [&](const CopyData& a) { SendCopyData(a); },
           [&](const Wait&) {},  // the clock runs by itself
           [&](const Clock& a) { desk_.SetWallClock(a.secondsSinceMidnight); },
-          [&](const State&) {
+          [&](const State& a) {
             Program* program = RunningProgram();
             if (!program) return Report("state", "Melowisp not running");
-            for (const std::string& line :
-                 StateLines(program->form(), desk_.IsWindowVisible(program->form().hwnd)))
-              Report("state", line);
+            const auto lines = StateLines(program->form(), desk_.IsWindowVisible(program->form().hwnd));
+            for (const std::string& line : SelectStateLines(lines, a.field)) Report("state", line);
           },
           [&](const Quit&) { Finish(); },
       },

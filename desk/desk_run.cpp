@@ -1,0 +1,327 @@
+#include "desk/desk_run.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "commands/program.h"
+#include "host/yhlt.h"
+#include "platform/desktop.h"
+
+namespace mw::desk {
+
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+DeskRun* self = nullptr;
+constexpr double kStartLimit = 30.0;  // seconds for melowisp.exe to show its window
+constexpr double kStopLimit = 15.0;   // seconds for it to end after a close
+
+std::string WindowText(HWND hwnd) {
+  char buffer[4096];
+  const int n = GetWindowTextA(hwnd, buffer, sizeof buffer);
+  return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+std::string ClassOf(HWND hwnd) {
+  char buffer[256];
+  const int n = GetClassNameA(hwnd, buffer, sizeof buffer);
+  return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+}  // namespace
+
+DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std::string selfPath)
+    : transcript_(transcript), programPath_(std::move(programPath)), selfPath_(std::move(selfPath)) {
+  self = this;
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  ticksPerSecond_ = static_cast<double>(frequency.QuadPart);
+  start_ = Now();
+  transcript_.SetClock([this] { return Now() - start_; });
+
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = DeskProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "MelowispDesk";
+  RegisterClassExA(&wc);
+  deskWindow_ = CreateWindowExA(0, "MelowispDesk", "Melowisp desk", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
+                                nullptr, wc.hInstance, nullptr);
+  stateQueryId_ = RegisterWindowMessageA(kStateQueryName);
+}
+
+DeskRun::~DeskRun() {
+  host_.reset();
+  if (program_.hProcess) {
+    if (ProgramRunning()) TerminateProcess(program_.hProcess, 1);
+    CloseHandle(program_.hProcess);
+    CloseHandle(program_.hThread);
+  }
+  DestroyWindow(deskWindow_);
+  self = nullptr;
+}
+
+double DeskRun::Now() {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart) / ticksPerSecond_;
+}
+
+void DeskRun::Fail(const std::string& what) {
+  std::fprintf(stderr, "melowisp-desk: %s\n", what.c_str());
+  std::fflush(stderr);
+  failed_ = true;
+}
+
+LRESULT CALLBACK DeskRun::DeskProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_COPYDATA && self && l) {
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(l);
+    if (data->dwData == self->stateQueryId_ && data->lpData)
+      self->stateAnswer_.assign(static_cast<const char*>(data->lpData), data->cbData);
+    return 1;
+  }
+  return DefWindowProcA(hwnd, msg, w, l);
+}
+
+// --- watching the program
+
+bool DeskRun::ProgramRunning() {
+  return program_.hProcess && WaitForSingleObject(program_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+HWND DeskRun::ProgramWindow() {
+  if (!ProgramRunning()) return nullptr;
+  for (HWND w = FindWindowExA(nullptr, nullptr, platform::kMainWindowClass, nullptr); w;
+       w = FindWindowExA(nullptr, w, platform::kMainWindowClass, nullptr)) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(w, &process);
+    if (process == program_.dwProcessId) return w;
+  }
+  return nullptr;
+}
+
+void DeskRun::Watch() {
+  if (!program_.hProcess) return;
+  struct Found {
+    DWORD process;
+    std::vector<HWND> boxes;
+  } found{program_.dwProcessId, {}};
+  EnumWindows(
+      [](HWND w, LPARAM l) -> BOOL {
+        auto* f = reinterpret_cast<Found*>(l);
+        DWORD process = 0;
+        GetWindowThreadProcessId(w, &process);
+        if (process == f->process && IsWindowVisible(w) && ClassOf(w) == "#32770") f->boxes.push_back(w);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  for (HWND box : found.boxes) {
+    if (!boxesSeen_.insert(box).second) continue;
+    std::string text;
+    for (HWND c = FindWindowExA(box, nullptr, "Static", nullptr); c; c = FindWindowExA(box, c, "Static", nullptr))
+      if (std::string t = WindowText(c); !t.empty()) text = t;
+    Report("box", WindowText(box) + " | " + text);
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+  }
+  if (!exitReported_ && !ProgramRunning()) {
+    exitReported_ = true;
+    Report("exit", "");
+  }
+}
+
+void DeskRun::PumpFor(double seconds) {
+  const double deadline = Now() + seconds;
+  for (;;) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    Watch();
+    const double remaining = deadline - Now();
+    if (remaining <= 0) return;
+    const DWORD ms = remaining < 0.005 ? static_cast<DWORD>(remaining * 1000) + 1 : 5;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_ALLINPUT);
+  }
+}
+
+bool DeskRun::StartProgram() {
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  std::string command = "\"" + programPath_ + "\"";
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &program_)) {
+    Fail("cannot start " + programPath_ + " (error " + std::to_string(GetLastError()) + ")");
+    return false;
+  }
+  exitReported_ = false;
+  boxesSeen_.clear();
+  const double limit = Now() + kStartLimit;
+  while (Now() < limit) {
+    HWND main = ProgramWindow();
+    if (main && IsWindowVisible(main)) return true;
+    if (!ProgramRunning()) break;
+    PumpFor(0.01);
+  }
+  HWND main = ProgramWindow();
+  Fail(std::string("waited ") + std::to_string(kStartLimit) + " s for melowisp.exe to show its window (class " +
+       platform::kMainWindowClass + "); saw: " +
+       (!ProgramRunning() ? "the process had ended" : main ? "the window, hidden" : "no window"));
+  return false;
+}
+
+bool DeskRun::StopProgram() {
+  if (!ProgramRunning()) return true;
+  if (HWND main = ProgramWindow()) PostMessageA(main, WM_CLOSE, 0, 0);
+  const double limit = Now() + kStopLimit;
+  while (Now() < limit && ProgramRunning()) PumpFor(0.01);
+  Watch();
+  if (!ProgramRunning()) return true;
+  Fail("waited " + std::to_string(kStopLimit) + " s for melowisp.exe to end after WM_CLOSE; it still runs");
+  TerminateProcess(program_.hProcess, 1);
+  return false;
+}
+
+std::vector<std::string> DeskRun::QueryState() {
+  std::vector<std::string> lines;
+  HWND main = ProgramWindow();
+  if (!main) return lines;
+  stateAnswer_.clear();
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(main, stateQueryId_, reinterpret_cast<WPARAM>(deskWindow_), 0, SMTO_NORMAL, 5000, &ignored);
+  std::istringstream in(stateAnswer_);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  if (lines.empty()) Fail("melowisp.exe did not answer the state query");
+  return lines;
+}
+
+// --- the scenario
+
+void DeskRun::OpenHost(const std::string& title) {
+  host_.reset();
+  host_ = std::make_unique<DeskChatClient>(
+      title, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+  if (hostNoInput_) host_->RemoveInput();
+  host_->Logic().SetEntersNeeded(hostEnters_);
+}
+
+void DeskRun::SendCopyData(const scenario::CopyData& data) {
+  HWND target = ProgramWindow();
+  if (!target) return;
+  if (data.forged) {
+    // A window of another process: this program again, in its forge mode.
+    std::string hex;
+    for (unsigned char c : data.bytes) {
+      char pair[3];
+      std::snprintf(pair, sizeof pair, "%02x", c);
+      hex += pair;
+    }
+    std::string command = "\"" + selfPath_ + "\" --forge " +
+                          std::to_string(reinterpret_cast<std::uintptr_t>(target)) + " " +
+                          (data.extTag ? std::string("ext") : std::to_string(data.tag)) + " " +
+                          (data.nullData ? "null " + std::to_string(data.count) : hex);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION forger = {};
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &forger)) {
+      Fail("cannot start the forging process");
+      return;
+    }
+    const double limit = Now() + kStartLimit;
+    while (Now() < limit && WaitForSingleObject(forger.hProcess, 0) == WAIT_TIMEOUT) PumpFor(0.01);
+    if (WaitForSingleObject(forger.hProcess, 0) == WAIT_TIMEOUT) {
+      Fail("the forging process did not end");
+      TerminateProcess(forger.hProcess, 1);
+    }
+    CloseHandle(forger.hProcess);
+    CloseHandle(forger.hThread);
+    return;
+  }
+  COPYDATASTRUCT record = {data.extTag ? RegisterWindowMessageA(kExtMessageName) : data.tag,
+                           data.nullData ? data.count : static_cast<DWORD>(data.bytes.size()),
+                           data.nullData ? nullptr : const_cast<char*>(data.bytes.data())};
+  HWND sender = host_ ? host_->MainWindow() : deskWindow_;
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(target, WM_COPYDATA, reinterpret_cast<WPARAM>(sender), reinterpret_cast<LPARAM>(&record),
+                      SMTO_NORMAL, 5000, &ignored);
+}
+
+bool DeskRun::Execute(const scenario::Action& action) {
+  using namespace scenario;
+  bool goOn = true;
+  std::visit(Overloaded{
+                 [&](const Start&) {
+                   if (!ProgramRunning()) StartProgram();
+                 },
+                 [&](const HostOpen& a) { OpenHost(a.title); },
+                 [&](const HostClose&) {
+                   host_.reset();
+                   hostNoInput_ = false;
+                   hostEnters_ = 1;
+                 },
+                 [&](const HostNoInput&) {
+                   hostNoInput_ = true;
+                   if (host_) host_->RemoveInput();
+                 },
+                 [&](const HostEnters& a) {
+                   hostEnters_ = a.n;
+                   if (host_) host_->Logic().SetEntersNeeded(a.n);
+                 },
+                 [&](const Register&) {
+                   if (!host_) return;
+                   for (const std::string& line : QueryState())
+                     if (line.starts_with("Label1 ")) host_->UserEnters(line.substr(7));
+                 },
+                 [&](const User& a) {
+                   if (host_) host_->UserEnters(a.text);
+                 },
+                 [&](const CopyData& a) { SendCopyData(a); },
+                 [&](const Wait& a) { PumpFor(a.seconds); },
+                 [&](const Clock&) {},  // the real wall clock is not ours to set
+                 [&](const State& a) {
+                   if (!ProgramRunning()) return Report("state", "Melowisp not running");
+                   for (const std::string& line : SelectStateLines(QueryState(), a.field)) Report("state", line);
+                 },
+                 [&](const Quit&) { goOn = false; },
+             },
+             action);
+  return goOn;
+}
+
+bool DeskRun::RunScript(const std::vector<scenario::Step>& steps) {
+  for (const scenario::Step& step : steps) {
+    PumpFor(0);
+    if (!Execute(step.action)) break;
+  }
+  StopProgram();
+  PumpFor(0.05);
+  return !failed_;
+}
+
+int ForgeCopyData(HWND target, const scenario::CopyData& data) {
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "stranger:class";
+  RegisterClassExA(&wc);
+  HWND stranger = CreateWindowExA(0, "stranger:class", "Stranger", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                                  wc.hInstance, nullptr);
+  COPYDATASTRUCT record = {data.extTag ? RegisterWindowMessageA(kExtMessageName) : data.tag,
+                           data.nullData ? data.count : static_cast<DWORD>(data.bytes.size()),
+                           data.nullData ? nullptr : const_cast<char*>(data.bytes.data())};
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(target, WM_COPYDATA, reinterpret_cast<WPARAM>(stranger), reinterpret_cast<LPARAM>(&record),
+                      SMTO_NORMAL, 5000, &ignored);
+  DestroyWindow(stranger);
+  return 0;
+}
+
+}  // namespace mw::desk

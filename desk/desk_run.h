@@ -1,0 +1,62 @@
+// A scenario on the real desktop, in real time: the chat client stand-in as
+// real windows of this process, melowisp.exe as a process of its own, and a
+// watcher that reports (and answers with OK) every message box the program
+// shows and reports when the program has ended.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "desk/desk_chat_client.h"
+#include "scenario/script.h"
+#include "scenario/transcript.h"
+
+namespace mw::desk {
+
+class DeskRun {
+ public:
+  DeskRun(scenario::Transcript& transcript, std::string programPath, std::string selfPath);
+  ~DeskRun();
+
+  // Runs the steps; false when something the run waited for never came.
+  bool RunScript(const std::vector<scenario::Step>& steps);
+
+ private:
+  bool Execute(const scenario::Action& action);
+  // Handles this process's messages and watches the program for the given time.
+  void PumpFor(double seconds);
+  void Watch();
+  bool StartProgram();
+  bool StopProgram();
+  HWND ProgramWindow();
+  bool ProgramRunning();
+  std::vector<std::string> QueryState();
+  void SendCopyData(const scenario::CopyData& data);
+  void OpenHost(const std::string& title);
+  double Now();
+  void Report(std::string_view kind, std::string_view text) { transcript_.Emit(kind, text); }
+  void Fail(const std::string& what);
+
+  static LRESULT CALLBACK DeskProc(HWND, UINT, WPARAM, LPARAM);
+
+  scenario::Transcript& transcript_;
+  std::string programPath_, selfPath_;
+  HWND deskWindow_ = nullptr;
+  PROCESS_INFORMATION program_ = {};
+  bool exitReported_ = true;
+  std::set<HWND> boxesSeen_;
+  std::unique_ptr<DeskChatClient> host_;
+  bool hostNoInput_ = false;
+  int hostEnters_ = 1;
+  std::string stateAnswer_;
+  UINT stateQueryId_ = 0;
+  double start_ = 0, ticksPerSecond_ = 1;
+  bool failed_ = false;
+};
+
+// The --forge mode: a window of this (other) process sends one WM_COPYDATA.
+int ForgeCopyData(HWND target, const scenario::CopyData& data);
+
+}  // namespace mw::desk

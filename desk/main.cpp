@@ -1,0 +1,73 @@
+// melowisp-desk.exe: plays the desktop around melowisp.exe under Wine or
+// Windows and prints the same transcript as melowisp-sim.
+//   melowisp-desk.exe [--verbose] [--program PATH] SCENARIO
+// melowisp.exe is looked for next to this program unless --program names it.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "desk/desk_run.h"
+#include "scenario/script.h"
+
+namespace {
+
+std::string SelfPath() {
+  char path[MAX_PATH];
+  const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  return std::string(path, n);
+}
+
+// --forge HWND TAG HEX | --forge HWND TAG null N
+int Forge(int argc, char** argv) {
+  if (argc < 4) return 2;
+  HWND target = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoull(argv[2], nullptr, 10)));
+  std::string line = "forge " + std::string(argv[3]) + " ";
+  if (argc >= 6 && std::strcmp(argv[4], "null") == 0)
+    line = "copydata null " + std::string(argv[5]);
+  else if (argc >= 5)
+    line += argv[4];
+  std::string error;
+  auto action = mw::scenario::ParseLine(line, &error);
+  const auto* data = action ? std::get_if<mw::scenario::CopyData>(&*action) : nullptr;
+  if (!data) return 2;
+  return mw::desk::ForgeCopyData(target, *data);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "--forge") == 0) return Forge(argc, argv);
+  bool verbose = false;
+  std::string file, program;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--verbose") {
+      verbose = true;
+    } else if (arg == "--program" && i + 1 < argc) {
+      program = argv[++i];
+    } else if (file.empty()) {
+      file = arg;
+    } else {
+      std::cerr << "usage: melowisp-desk.exe [--verbose] [--program PATH] SCENARIO\n";
+      return 2;
+    }
+  }
+  const std::string self = SelfPath();
+  if (program.empty()) program = self.substr(0, self.find_last_of("\\/") + 1) + "melowisp.exe";
+  std::ifstream in(file);
+  if (file.empty() || !in) {
+    std::cerr << "melowisp-desk: cannot read scenario " << file << "\n";
+    return 2;
+  }
+  std::string error;
+  const auto steps = mw::scenario::ParseScript(in, &error);
+  if (!steps) {
+    std::cerr << "melowisp-desk: scenario line " << error << "\n";
+    return 2;
+  }
+  mw::scenario::Transcript transcript(std::cout, verbose);
+  mw::desk::DeskRun run(transcript, program, self);
+  return run.RunScript(*steps) ? 0 : 1;
+}

@@ -1,0 +1,205 @@
+#include "platform/win32/win32_desktop.h"
+
+#include "platform/win32/windows_api.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+namespace mw::win32 {
+
+static_assert(sizeof(platform::CopyDataRecord) == sizeof(COPYDATASTRUCT));
+static_assert(offsetof(platform::CopyDataRecord, dwData) == offsetof(COPYDATASTRUCT, dwData));
+static_assert(offsetof(platform::CopyDataRecord, cbData) == offsetof(COPYDATASTRUCT, cbData));
+static_assert(offsetof(platform::CopyDataRecord, lpData) == offsetof(COPYDATASTRUCT, lpData));
+
+namespace {
+
+HWND H(Hwnd hwnd) { return reinterpret_cast<HWND>(hwnd); }
+Hwnd W(HWND hwnd) { return reinterpret_cast<Hwnd>(hwnd); }
+
+// Every program window has this procedure; it hands each message to the
+// last procedure of the window's chain.
+LRESULT CALLBACK Trampoline(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+  auto& chains = Win32Desktop::Chains();
+  auto it = chains.find(W(hwnd));
+  if (it == chains.end()) return DefWindowProcA(hwnd, msg, w, l);
+  const platform::ProcChain chain = it->second;  // the window may go while it runs
+  if (msg == WM_NCDESTROY) chains.erase(it);
+  return chain.Dispatch(W(hwnd), msg, w, l);
+}
+
+}  // namespace
+
+std::map<Hwnd, platform::ProcChain>& Win32Desktop::Chains() {
+  static std::map<Hwnd, platform::ProcChain> chains;
+  return chains;
+}
+
+Win32Desktop::Win32Desktop() {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  ticksPerSecond_ = static_cast<double>(frequency.QuadPart);
+}
+
+Hwnd Win32Desktop::FindWindow(std::string_view className) {
+  const std::string name(className);
+  return W(FindWindowA(name.c_str(), nullptr));
+}
+
+Hwnd Win32Desktop::FindChild(Hwnd parent, Hwnd after, std::string_view className) {
+  if (!parent) return 0;
+  const std::string name(className);
+  return W(FindWindowExA(H(parent), H(after), name.c_str(), nullptr));
+}
+
+LResult Win32Desktop::SendMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
+  return SendMessageA(H(hwnd), msg, w, l);
+}
+
+bool Win32Desktop::SendMessageTimeout(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l,
+                                      unsigned timeoutMs, LResult* result) {
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutA(H(hwnd), msg, w, l, SMTO_NORMAL | SMTO_ABORTIFHUNG, timeoutMs, &answer))
+    return false;
+  *result = static_cast<LResult>(answer);
+  return true;
+}
+
+bool Win32Desktop::PostMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
+  return PostMessageA(H(hwnd), msg, w, l) != 0;
+}
+
+void Win32Desktop::EnableWindow(Hwnd hwnd, bool enable) { ::EnableWindow(H(hwnd), enable); }
+
+platform::ProcessId Win32Desktop::WindowProcess(Hwnd hwnd) {
+  if (!hwnd || !IsWindow(H(hwnd))) return 0;
+  DWORD process = 0;
+  GetWindowThreadProcessId(H(hwnd), &process);
+  return process;
+}
+
+std::string Win32Desktop::ClassName(Hwnd hwnd, std::size_t bufferSize) {
+  std::string buffer(bufferSize, '\0');
+  const int n = GetClassNameA(H(hwnd), buffer.data(), static_cast<int>(bufferSize));
+  buffer.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  return buffer;
+}
+
+bool Win32Desktop::ActivateByTitle(std::string_view title) {
+  const std::string text(title);
+  HWND target = FindWindowA(nullptr, text.c_str());
+  if (!target) return false;
+  SetForegroundWindow(target);
+  return true;
+}
+
+Hwnd Win32Desktop::ForegroundWindow() { return W(GetForegroundWindow()); }
+
+void Win32Desktop::PressEnter() {
+  INPUT keys[2] = {};
+  keys[0].type = keys[1].type = INPUT_KEYBOARD;
+  keys[0].ki.wVk = keys[1].ki.wVk = VK_RETURN;
+  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, keys, sizeof(INPUT));
+}
+
+Hwnd Win32Desktop::CreateMainWindow(std::string_view caption, platform::WndProc proc) {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = Trampoline;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = platform::kMainWindowClass;
+  RegisterClassExA(&wc);
+  const std::string title(caption);
+  RECT frame = {0, 0, 257, 108};
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_TOOLWINDOW);
+  HWND hwnd = CreateWindowExA(WS_EX_TOOLWINDOW, platform::kMainWindowClass, title.c_str(), style,
+                              CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                              frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+  if (hwnd) Chains().insert_or_assign(W(hwnd), platform::ProcChain(proc));
+  return W(hwnd);
+}
+
+void Win32Desktop::DestroyWindow(Hwnd hwnd) { ::DestroyWindow(H(hwnd)); }
+
+platform::PrevProc Win32Desktop::ReplaceWindowProc(Hwnd hwnd, platform::WndProc proc) {
+  auto it = Chains().find(hwnd);
+  return it == Chains().end() ? 0 : it->second.Replace(proc);
+}
+
+LResult Win32Desktop::CallWindowProc(platform::PrevProc prev, Hwnd hwnd, std::uint32_t msg, WParam w,
+                                     LParam l) {
+  auto it = Chains().find(hwnd);
+  LResult result = 0;
+  if (it != Chains().end()) {
+    const platform::ProcChain chain = it->second;
+    if (chain.Call(prev, hwnd, msg, w, l, &result)) return result;
+  }
+  return DefWindowProcA(H(hwnd), msg, w, l);
+}
+
+LResult Win32Desktop::DefWindowProc(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
+  return DefWindowProcA(H(hwnd), msg, w, l);
+}
+
+std::uint32_t Win32Desktop::RegisterWindowMessage(std::string_view name) {
+  const std::string text(name);
+  return RegisterWindowMessageA(text.c_str());
+}
+
+void Win32Desktop::MakeTopmost(Hwnd hwnd) {
+  SetWindowPos(H(hwnd), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void Win32Desktop::ShowWindow(Hwnd hwnd, bool show) { ::ShowWindow(H(hwnd), show ? SW_SHOW : SW_HIDE); }
+
+bool Win32Desktop::IsWindowVisible(Hwnd hwnd) { return ::IsWindowVisible(H(hwnd)) != 0; }
+
+void Win32Desktop::MessageBox(Hwnd owner, std::string_view text, std::string_view title) {
+  const std::string body(text), caption(title);
+  MessageBoxA(H(owner), body.c_str(), caption.c_str(), MB_OK);
+}
+
+void Win32Desktop::SetTimer(Hwnd hwnd, unsigned id, unsigned intervalMs) {
+  ::SetTimer(H(hwnd), id, intervalMs, nullptr);
+}
+
+void Win32Desktop::KillTimer(Hwnd hwnd, unsigned id) { ::KillTimer(H(hwnd), id); }
+
+double Win32Desktop::MonotonicSeconds() {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart) / ticksPerSecond_;
+}
+
+double Win32Desktop::SecondsSinceMidnight() {
+  SYSTEMTIME t;
+  GetLocalTime(&t);
+  return t.wHour * 3600.0 + t.wMinute * 60.0 + t.wSecond + t.wMilliseconds / 1000.0;
+}
+
+void Win32Desktop::PumpEvents() {
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+    if (m.message == WM_QUIT) continue;
+    TranslateMessage(&m);
+    DispatchMessageA(&m);
+  }
+}
+
+void Win32Desktop::WaitForEvents(double deadline) {
+  const double remaining = deadline - MonotonicSeconds();
+  if (remaining <= 0) return;
+  DWORD ms = INFINITE;
+  if (remaining < 86400.0) ms = static_cast<DWORD>(std::ceil(remaining * 1000.0));
+  MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
+void Win32Desktop::Quit() { PostQuitMessage(0); }
+
+}  // namespace mw::win32

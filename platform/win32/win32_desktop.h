@@ -1,0 +1,57 @@
+// The real desktop: the seam implemented with the Windows API.
+#pragma once
+
+#include <map>
+
+#include "platform/desktop.h"
+#include "platform/proc_chain.h"
+
+namespace mw::win32 {
+
+using platform::Hwnd;
+using platform::LParam;
+using platform::LResult;
+using platform::WParam;
+
+class Win32Desktop final : public platform::Desktop {
+ public:
+  Win32Desktop();
+
+  Hwnd FindWindow(std::string_view className) override;
+  Hwnd FindChild(Hwnd parent, Hwnd after, std::string_view className) override;
+  LResult SendMessage(Hwnd, std::uint32_t msg, WParam, LParam) override;
+  bool SendMessageTimeout(Hwnd, std::uint32_t msg, WParam, LParam, unsigned timeoutMs,
+                          LResult* result) override;
+  bool PostMessage(Hwnd, std::uint32_t msg, WParam, LParam) override;
+  void EnableWindow(Hwnd, bool enable) override;
+  platform::ProcessId WindowProcess(Hwnd) override;
+  std::string ClassName(Hwnd, std::size_t bufferSize) override;
+  bool ActivateByTitle(std::string_view title) override;
+  Hwnd ForegroundWindow() override;
+  void PressEnter() override;
+  Hwnd CreateMainWindow(std::string_view caption, platform::WndProc proc) override;
+  void DestroyWindow(Hwnd) override;
+  platform::PrevProc ReplaceWindowProc(Hwnd, platform::WndProc proc) override;
+  LResult CallWindowProc(platform::PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) override;
+  LResult DefWindowProc(Hwnd, std::uint32_t msg, WParam, LParam) override;
+  std::uint32_t RegisterWindowMessage(std::string_view name) override;
+  void MakeTopmost(Hwnd) override;
+  void ShowWindow(Hwnd, bool show) override;
+  bool IsWindowVisible(Hwnd) override;
+  void MessageBox(Hwnd owner, std::string_view text, std::string_view title) override;
+  void SetTimer(Hwnd, unsigned id, unsigned intervalMs) override;
+  void KillTimer(Hwnd, unsigned id) override;
+  double MonotonicSeconds() override;
+  double SecondsSinceMidnight() override;
+  void PumpEvents() override;
+  void WaitForEvents(double deadline) override;
+  void Quit() override;
+
+  // The procedures of the program's windows, by window.
+  static std::map<Hwnd, platform::ProcChain>& Chains();
+
+ private:
+  double ticksPerSecond_ = 1;
+};
+
+}  // namespace mw::win32

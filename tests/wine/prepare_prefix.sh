@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Prepares the build's Wine prefix once (wineboot), under a lock.
+set -u
+prefix=$1
+mkdir -p "$(dirname "$prefix")"
+exec 9>"$prefix.lock"
+flock 9
+[ -f "$prefix/.melowisp-ready" ] && exit 0
+rm -rf "$prefix"
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+tmp=$(mktemp -d)
+Xvfb -displayfd 3 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb=$!
+for i in $(seq 200); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$tmp/display")"
+timeout 300 wineboot -i >"$tmp/wineboot.log" 2>&1
+rc=$?
+wineserver -w >/dev/null 2>&1
+kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null
+if [ $rc -ne 0 ] || [ ! -d "$prefix/drive_c/windows" ]; then
+  echo "wine.prefix: wineboot -i failed (exit $rc); it printed:" >&2
+  cat "$tmp/wineboot.log" >&2
+  rm -rf "$tmp"
+  exit 1
+fi
+rm -rf "$tmp"
+touch "$prefix/.melowisp-ready"
