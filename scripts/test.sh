@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Sets up, builds every preset and runs every test: the native suite (with
+# address and undefined-behaviour sanitizers) and the Wine suite, which runs
+# the real melowisp.exe against the test desk.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+echo "== native build and tests"
+cmake --preset native
+cmake --build --preset native
+ctest --preset native --parallel 2
+
+echo "== Windows i686 build"
+cmake --preset win32
+cmake --build --preset win32
+
+echo "== Windows x86_64 build and Wine tests"
+cmake --preset win64
+cmake --build --preset win64
+ctest --preset win64
