@@ -1,0 +1,70 @@
+// A button on a software canvas, with a container that records what the
+// button tells it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "button/facet_button.h"
+#include "platform/sim/canvas/soft_canvas.h"
+
+namespace mw::button::testing {
+
+class RecordingSite : public ButtonSite {
+ public:
+  void PropertyChanged(std::string_view key) override { reports.emplace_back(key); }
+  bool UserMode() const override { return userMode; }
+  void EnableWindow(bool enable) override { windowEnabled = enable; }
+  void SetPointer(std::int16_t p, const PictureRef& icon) override {
+    pointer = p;
+    pointerIcon = icon;
+  }
+  void SetShape(const platform::Region& region) override { shape = region; }
+  void SetButtonHeight(int h) override { heights.push_back(h); }
+  std::optional<platform::PixelRows> ParentPixels(int w, int h) override {
+    if (!parent) return std::nullopt;
+    platform::PixelRows rows(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) rows.Put(x, y, parent->At(x, y));
+    return rows;
+  }
+
+  std::vector<std::string> reports;
+  bool userMode = true;
+  bool windowEnabled = true;
+  std::int16_t pointer = -1;
+  PictureRef pointerIcon;
+  platform::Region shape;
+  std::vector<int> heights;
+  const platform::Image* parent = nullptr;
+};
+
+// A shown, newly created button of the given size.
+struct ButtonOnCanvas {
+  explicit ButtonOnCanvas(int w = 75, int h = 23) : button(canvas, &site) {
+    button.InitProperties();
+    button.Resize(w, h);
+    button.Show();
+    site.reports.clear();
+  }
+  platform::Rgb Pixel(int x, int y) const { return canvas.GetPixel(x, y); }
+
+  platform::SoftCanvas canvas;
+  RecordingSite site;
+  FacetButton button;
+};
+
+// A picture from rows of letters, one letter a pixel, through a colour key.
+inline PictureRef PictureFromRows(const std::vector<std::string>& rows,
+                                  const std::vector<std::pair<char, platform::Rgb>>& key) {
+  platform::Image image(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      for (const auto& [letter, colour] : key)
+        if (rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == letter) image.Set(x, y, colour);
+  return MakePicture(std::move(image), "test picture");
+}
+
+}  // namespace mw::button::testing

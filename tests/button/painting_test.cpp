@@ -1,0 +1,289 @@
+// The painting engine: repaint decisions, bevels, caption placement and
+// styles, focus frame and access keys.
+#include <gtest/gtest.h>
+
+#include "button/access_key.h"
+#include "button/colors.h"
+#include "button_fixture.h"
+
+namespace mw::button {
+namespace {
+
+using testing::ButtonOnCanvas;
+using testing::PictureFromRows;
+
+constexpr Rgb c1 = 0x0000A1, c2 = 0x0000A2, c3 = 0x0000A3, c4 = 0x0000A4, bg = 0x777777;
+
+std::vector<std::vector<Rgb>> Grid(const platform::SoftCanvas& canvas) {
+  std::vector<std::vector<Rgb>> g;
+  for (int y = 0; y < canvas.Height(); ++y) {
+    g.emplace_back();
+    for (int x = 0; x < canvas.Width(); ++x) g.back().push_back(canvas.GetPixel(x, y));
+  }
+  return g;
+}
+
+TEST(DrawBevel, TwoRingsOnAFourByFourSurface) {
+  ButtonOnCanvas t(4, 4);
+  t.canvas.Clear(bg);
+  t.button.DrawBevel(c1, c2, c3, c4, 0, false);
+  EXPECT_EQ(Grid(t.canvas), (std::vector<std::vector<Rgb>>{
+                                {c1, c1, c1, c2}, {c1, c3, c4, c2}, {c1, c4, c4, c2}, {c2, c2, c2, c2}}));
+  t.canvas.Clear(bg);
+  t.button.DrawBevel(c1, c2, c3, c4, 0, true);
+  EXPECT_EQ(Grid(t.canvas), (std::vector<std::vector<Rgb>>{
+                                {c1, c1, c1, c2}, {c1, bg, bg, c2}, {c1, bg, bg, c2}, {c2, c2, c2, c2}}));
+}
+
+TEST(DrawBevel, OffsetMinusOneMovesBothRingsInwards) {
+  ButtonOnCanvas t(6, 6);
+  t.canvas.Clear(bg);
+  t.button.DrawBevel(c1, c2, c3, c4, -1, false);
+  EXPECT_EQ(Grid(t.canvas), (std::vector<std::vector<Rgb>>{{bg, bg, bg, bg, bg, bg},
+                                                           {bg, c1, c1, c1, c2, bg},
+                                                           {bg, c1, c3, c4, c2, bg},
+                                                           {bg, c1, c4, c4, c2, bg},
+                                                           {bg, c2, c2, c2, c2, bg},
+                                                           {bg, bg, bg, bg, bg, bg}}));
+}
+
+TEST(AccessKey, TakesTheCharacterAfterASingleAmpersand) {
+  const struct {
+    const char* caption;
+    char key;
+  } cases[] = {
+      {"&Auto", 'a'},         {"Set &Post", 'p'},    {"Save && Exit", 0}, {"Auto&", 0},   {"A", 0},
+      {"&", 0},               {"", 0},               {"A&&B&c", 'c'},     {"A&&&B", 'b'}, {"x&&y&&z", 0},
+      {"&&&&x", 0},           {"&&x&", 0},           {"&\xC9t\xE9", '\xE9'}, {"&1", '1'},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AccessKeyOf(c.caption), c.key) << '"' << c.caption << '"';
+
+  ButtonOnCanvas t;
+  t.button.SetCaption("Can&cel");
+  EXPECT_EQ(t.button.State().accessKey, 'c');
+}
+
+TEST(RedrawButton, ARequestThatChangesNothingDrawsNothing) {
+  ButtonOnCanvas t;
+  const Rgb face = t.button.Colors().faceColor;
+  t.canvas.PutPixel(5, 5, 0x123456);
+  t.button.RedrawButton(kStateUp, false);
+  EXPECT_EQ(t.Pixel(5, 5), 0x123456u) << "same state, same caption, not forced";
+
+  t.button.RedrawButton(kStateUp, true);
+  EXPECT_EQ(t.Pixel(5, 5), face) << "forced";
+
+  t.canvas.PutPixel(5, 5, 0x123456);
+  t.button.RedrawButton(kStateDown, false);
+  EXPECT_EQ(t.Pixel(5, 5), face) << "new state";
+  EXPECT_EQ(t.button.State().lastState, kStateDown);
+
+  t.button.DisableRefresh();
+  t.canvas.PutPixel(5, 5, 0x123456);
+  t.button.SetCaption("Other");
+  t.button.RedrawButton(kStateUp, true);
+  EXPECT_EQ(t.Pixel(5, 5), 0x123456u) << "painting switched off";
+  t.button.Refresh();
+  EXPECT_EQ(t.Pixel(5, 5), face);
+  EXPECT_EQ(t.button.State().lastCaption, "Other");
+}
+
+TEST(RedrawButton, ZeroHeightPaintsNothing) {
+  ButtonOnCanvas t(10, 0);
+  t.button.RedrawButton(kStateDown, true);
+  EXPECT_EQ(t.button.State().lastState, kStateUp);
+}
+
+// A 4 x 4 black picture with a mask-coloured border shows where a look drew it.
+PictureRef Dot() {
+  return PictureFromRows({"mmmm", "mkkm", "mkkm", "mmmm"}, {{'m', 0xC0C0C0}, {'k', 0x000000}});
+}
+
+TEST(RedrawButton, ACheckedToggleIsDrawnDown) {
+  ButtonOnCanvas t(40, 20);
+  t.button.SetCaption("");
+  t.button.SetPictureNormal(Dot());
+  const int x = t.button.State().pictureX, y = t.button.State().pictureY;
+  EXPECT_EQ(t.Pixel(x + 1, y + 1), 0u);
+
+  t.button.SetValue(true);  // not a check box yet: the face does not change
+  EXPECT_EQ(t.button.State().lastState, kStateUp);
+  t.button.SetCheckBoxBehaviour(true);
+  EXPECT_EQ(t.button.State().lastState, kStateDown);
+  t.button.RedrawButton(kStateUp, true);
+  EXPECT_EQ(t.button.State().lastState, kStateDown);
+  EXPECT_EQ(t.Pixel(x + 1, y + 1), t.button.Colors().faceColor) << "picture moved down-right";
+  EXPECT_EQ(t.Pixel(x + 3, y + 3), 0u);
+}
+
+TEST(RedrawButton, ATypeWithoutAFaceShowsFaceColourAndPictureInEveryLook) {
+  ButtonOnCanvas t(40, 20);
+  t.button.SetButtonType(99);
+  t.button.SetCaption("");
+  t.button.SetPictureNormal(Dot());
+  for (bool enabled : {true, false}) {
+    for (std::uint8_t state : {kStateUp, kStateDown}) {
+      t.button.SetEnabled(enabled);
+      t.button.RedrawButton(state, true);
+      int ink = 0;
+      for (Rgb p : t.canvas.Pixels().pixels) ink += p != t.button.Colors().faceColor;
+      // Disabled: the embossed outline, two overlapping 2 x 2 silhouettes.
+      EXPECT_EQ(ink, enabled ? 4 : 7) << "enabled " << enabled << " state " << int(state);
+    }
+  }
+}
+
+TEST(RedrawButton, CustomColorsHoverPaintsWithBackOverAndRestores) {
+  ButtonOnCanvas t;
+  t.button.SetColorScheme(CustomColors);
+  t.button.SetBackColor(0x404040);
+  t.button.SetBackOver(0x00C000);
+  EXPECT_EQ(t.Pixel(10, 10), 0x404040u);
+  t.button.State().isOver = true;
+  t.button.RedrawButton(kStateUp, true);
+  EXPECT_EQ(t.Pixel(10, 10), 0x00C000u);
+  EXPECT_EQ(t.button.BackColor(), 0x404040u);
+  EXPECT_EQ(t.button.Colors().faceColor, 0x404040u);
+}
+
+struct PlaceCase {
+  std::int32_t position;
+  platform::Rect caption;
+  int pictureX, pictureY;
+};
+
+class CaptionPlacement : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(CaptionPlacement, FollowsThePicturePosition) {
+  ButtonOnCanvas t(100, 40);
+  t.button.SetCaption("Abcd");
+  ASSERT_EQ(t.canvas.MeasureText("Abcd", 100).width, 24);
+  platform::Image sixteen(16, 16, 0x0000FF);
+  t.button.SetPictureNormal(MakePicture(sixteen, "16"));
+  ASSERT_EQ(t.button.State().pictureWidth, 16);
+  t.button.SetPicturePosition(GetParam().position);
+  const PaintState& st = t.button.State();
+  EXPECT_EQ(st.captionRect, GetParam().caption);
+  const platform::Rect& c = st.captionRect;
+  EXPECT_EQ(st.captionDownRect, (platform::Rect{c.left + 1, c.top + 1, c.right + 1, c.bottom + 1}));
+  EXPECT_EQ(st.captionWidth, 24);
+  EXPECT_EQ(st.captionHeight, 13);
+  EXPECT_EQ(st.pictureX, GetParam().pictureX);
+  EXPECT_EQ(st.pictureY, GetParam().pictureY);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPositions, CaptionPlacement,
+                         ::testing::Values(PlaceCase{PictureLeft, {46, 14, 70, 27}, 26, 12},
+                                           PlaceCase{PictureRight, {28, 14, 52, 27}, 56, 12},
+                                           PlaceCase{PictureTop, {38, 22, 62, 35}, 42, 4},
+                                           PlaceCase{PictureBottom, {38, 4, 62, 17}, 42, 19},
+                                           PlaceCase{PictureBehind, {38, 14, 62, 27}, 42, 12}));
+
+TEST(CaptionPlacement, ABlankCaptionCentresThePicture) {
+  ButtonOnCanvas t(100, 40);
+  t.button.SetPicturePosition(PictureTop);
+  t.button.SetCaption("   ");
+  t.button.SetPictureNormal(MakePicture(platform::Image(16, 10, 0xFF), "p"));
+  EXPECT_EQ(t.button.State().pictureX, 42);
+  EXPECT_EQ(t.button.State().pictureY, 15);
+}
+
+TEST(CaptionPlacement, AnUnnamedPositionLaysOutFromTheDownRectangle) {
+  ButtonOnCanvas t(100, 40);
+  t.button.SetCaption("Abcd");
+  const platform::Rect down = t.button.State().captionDownRect;
+  t.button.SetPicturePosition(7);
+  EXPECT_EQ(t.button.State().captionRect, (platform::Rect{down.left, down.top, down.left + 24, down.top + 13}));
+}
+
+struct StyleCase {
+  std::uint8_t style;
+  std::int32_t type;
+  // Colour of a pixel only the text at captionRect covers, and of one only
+  // the text at captionDownRect covers; nullopt: the face shows.
+  std::optional<Rgb> up, down;
+};
+
+TEST(DrawCaption, EachStyleUsesItsColoursAndRectangles) {
+  const Rgb face = 0x808080, fore = 0x0000FF, over = 0x00FF00;
+  const Rgb light = 0x9F9F9F, highlight = 0xAFAFAF, shadow = 0x404040;
+  const Rgb tinted = ShiftColor(ShiftColor(face, 48, false, false), -104, true, false);
+  const StyleCase cases[] = {
+      {CaptionNormal, Standard3D, fore, {}},
+      {CaptionHover, Standard3D, over, {}},
+      {CaptionDown, Standard3D, {}, over},
+      {CaptionDown, RoundedFramed, {}, light},
+      {CaptionEmbossed, Standard3D, shadow, highlight},
+      {CaptionGreyed, Standard3D, shadow, {}},
+      {CaptionTinted, Standard3D, tinted, {}},
+      {CaptionEngraved, Standard3D, face, highlight},
+      {CaptionDownShaded, Standard3D, highlight, ShiftColor(shadow, -50, false, false)},
+  };
+  for (const StyleCase& c : cases) {
+    ButtonOnCanvas t(60, 23);
+    t.button.SetColorScheme(CustomColors);
+    t.button.SetBackColor(face);
+    t.button.SetForeColor(fore);
+    t.button.SetForeOver(over);
+    t.button.SetButtonType(c.type);
+    t.button.SetCaption("I");
+    t.canvas.Clear(face);
+    t.button.DrawCaption(c.style);
+    const platform::Rect r = t.button.State().captionRect;
+    // "I": top bar on glyph row 0 (line row 3), stem below its middle.
+    EXPECT_EQ(t.Pixel(r.left, r.top + 3), c.up.value_or(face)) << "style " << int(c.style);
+    EXPECT_EQ(t.Pixel(r.left + 3, r.top + 4), c.down.value_or(face)) << "style " << int(c.style);
+    EXPECT_EQ(t.button.State().captionStyle, c.style);
+  }
+}
+
+TEST(DrawCaptionEffect, RaisedSunkenAndShadowCopies) {
+  const Rgb face = 0x808080;
+  const struct {
+    std::int32_t effect;
+    std::optional<Rgb> belowRight, aboveLeft;
+  } cases[] = {{EffectNone, {}, {}},
+               {EffectRaised, 0x585858, 0xA8A8A8},
+               {EffectSunken, 0xA8A8A8, 0x585858},
+               {EffectShadow, 0x585858, {}}};
+  for (const auto& c : cases) {
+    ButtonOnCanvas t(60, 23);
+    t.button.SetColorScheme(CustomColors);
+    t.button.SetBackColor(face);
+    t.button.SetCaption("I");
+    t.button.SetSpecialEffect(c.effect);
+    t.canvas.Clear(face);
+    t.button.DrawCaption(CaptionNormal);
+    const platform::Rect r = t.button.State().captionRect;
+    EXPECT_EQ(t.Pixel(r.left + 3, r.top + 4), c.belowRight.value_or(face)) << "effect " << c.effect;
+    EXPECT_EQ(t.Pixel(r.left - 1, r.top + 2), c.aboveLeft.value_or(face)) << "effect " << c.effect;
+  }
+}
+
+TEST(DrawFocusFrame, OnlyWithFocusAndShowFocusRectAtTheTypesInset) {
+  const struct {
+    std::int32_t type;
+    platform::Rect rect;
+  } cases[] = {{Standard3D, {4, 4, 71, 19}},  {ThinRaised, {3, 3, 72, 20}}, {Oval, {3, 3, 72, 20}},
+               {GradientFramed, {6, 6, 71, 19}}, {RoundedFramed, {4, 4, 71, 19}}, {0, {4, 4, 71, 19}}};
+  for (const auto& c : cases) {
+    ButtonOnCanvas t(75, 23);
+    t.button.SetButtonType(c.type);
+    EXPECT_EQ(t.button.State().focusRect, c.rect) << "type " << c.type;
+    const Rgb face = t.button.Colors().faceColor;
+    t.canvas.Clear(face);
+    t.button.DrawFocusFrame();
+    EXPECT_EQ(t.Pixel(c.rect.left, c.rect.top), face) << "no focus, no frame";
+    t.button.State().hasFocus = true;
+    t.button.DrawFocusFrame();
+    EXPECT_EQ(t.Pixel(c.rect.left, c.rect.top), face ^ 0xFFFFFFu);
+    t.button.DrawFocusFrame();
+    t.button.SetShowFocusRect(false);
+    t.canvas.Clear(face);
+    t.button.DrawFocusFrame();
+    EXPECT_EQ(t.Pixel(c.rect.left, c.rect.top), face);
+  }
+}
+
+}  // namespace
+}  // namespace mw::button
