@@ -3,6 +3,8 @@
 // or out of range is skipped (the default stays) and reported.
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <string_view>
 #include <limits>
 
 #include "button/colors.h"
@@ -14,6 +16,13 @@ namespace {
 constexpr std::array<std::string_view, 23> kKeys = {
     "BTYPE", "TX",    "ENAB",  "FONT",  "COLTYPE", "FOCUSR", "BCOL",  "BCOLO", "FCOL", "FCOLO", "MCOL",  "MPTR",
     "MICON", "PICN",  "PICH",  "UMCOL", "SOFT",    "PICPOS", "NGREY", "FX",    "HAND", "CHECK", "VALUE"};
+
+// Joins pieces of a message (appending keeps GCC's overlap checks quiet).
+std::string Concat(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) out.append(p);
+  return out;
+}
 
 std::optional<std::int64_t> AsInteger(const BagValue& v) {
   if (auto p = std::get_if<std::int32_t>(&v)) return *p;
@@ -71,17 +80,17 @@ class BagReader {
     if (!p) return Skip(key, "not a picture", PictureRef{});
     if (p->picture) return p->picture;
     if (p->source.empty()) return EmptyPicture();
-    if (!loader_) return Skip(key, "no way to load \"" + p->source + "\"", PictureRef{});
+    if (!loader_) return Skip(key, Concat({"no way to load \"", p->source, "\""}), PictureRef{});
     std::string error;
     PictureRef loaded = loader_(p->source, error);
-    if (!loaded) return Skip(key, error.empty() ? "cannot load \"" + p->source + "\"" : error, PictureRef{});
+    if (!loaded) return Skip(key, error.empty() ? Concat({"cannot load \"", p->source, "\""}) : error, PictureRef{});
     return loaded;
   }
 
  private:
   template <typename T>
   T Skip(std::string_view key, const std::string& why, T def) {
-    report_.skipped.push_back("\"" + std::string(key) + "\" skipped: " + why);
+    report_.skipped.push_back(Concat({"\"", key, "\" skipped: ", why}));
     return def;
   }
   const PropertyBag& bag_;
@@ -96,7 +105,7 @@ LoadReport FacetButton::ReadProperties(const PropertyBag& bag, const PictureLoad
   for (const BagEntry& e : bag.Entries()) {
     const bool known = SameKey(e.key, "_extentx") || SameKey(e.key, "_extenty") ||
                        std::any_of(kKeys.begin(), kKeys.end(), [&](std::string_view k) { return SameKey(k, e.key); });
-    if (!known) report.skipped.push_back("\"" + e.key + "\" skipped: not a setting of the button");
+    if (!known) report.skipped.push_back(Concat({"\"", e.key, "\" skipped: not a setting of the button"}));
   }
   BagReader in(bag, loader, report);
   s_.buttonType = in.Int32("BTYPE", Standard3D);

@@ -70,17 +70,30 @@ TEST(SoftCanvasOval, FillsInsideOutlinesTwoPixelsLeavesCorners) {
 }
 
 TEST(SoftCanvasFocusRect, InvertsEveryOtherBorderPixelAndUndoesItself) {
-  SoftCanvas canvas(10, 8);
+  const Rgb on = kBack ^ 0xFFFFFFu;
+  SoftCanvas canvas(16, 12);
   canvas.Clear(kBack);
-  const Rect r{1, 1, 9, 7};
+  const Rect r{1, 1, 9, 7};  // the dots start at the top-right corner
   canvas.InvertFocusRect(r);
-  EXPECT_EQ(canvas.GetPixel(1, 1), kBack ^ 0xFFFFFFu);
-  EXPECT_EQ(canvas.GetPixel(2, 1), kBack);
-  EXPECT_EQ(canvas.GetPixel(3, 1), kBack ^ 0xFFFFFFu);
-  EXPECT_EQ(canvas.GetPixel(1, 2), kBack);
+  EXPECT_EQ(canvas.GetPixel(8, 1), on);
+  EXPECT_EQ(canvas.GetPixel(7, 1), kBack);
+  EXPECT_EQ(canvas.GetPixel(2, 1), on);
+  EXPECT_EQ(canvas.GetPixel(1, 1), kBack);
+  EXPECT_EQ(canvas.GetPixel(1, 2), on);
+  EXPECT_EQ(canvas.GetPixel(1, 6), on);
+  EXPECT_EQ(canvas.GetPixel(8, 3), on);
   EXPECT_EQ(canvas.GetPixel(4, 4), kBack) << "inside untouched";
   canvas.InvertFocusRect(r);
   for (Rgb p : canvas.Pixels().pixels) ASSERT_EQ(p, kBack);
+
+  canvas.InvertFocusRect({3, 3, 12, 9});  // odd width: the top-left corner is a dot
+  EXPECT_EQ(canvas.GetPixel(3, 3), on);
+  canvas.Clear(kBack);
+  canvas.InvertFocusRect({2, 5, 14, 6});  // one pixel high: there and back
+  int inverted = 0;
+  for (Rgb p : canvas.Pixels().pixels) inverted += p == on;
+  EXPECT_EQ(inverted, 1);
+  EXPECT_EQ(canvas.GetPixel(13, 5), on);
 }
 
 TEST(SoftCanvasPixels, RowsArePaddedToFourBytes) {

@@ -73,18 +73,20 @@ void SoftCanvas::PutPixel(int x, int y, Rgb colour) {
 Rgb SoftCanvas::GetPixel(int x, int y) const { return Inside(x, y) ? image_.At(x, y) : 0; }
 
 void SoftCanvas::InvertFocusRect(const Rect& r) {
-  // Every other pixel along the border, starting with the top-left corner.
+  // The window system's dotted rectangle: a pen that is on for every other
+  // pixel walks the border once, from the top-right corner leftwards, then
+  // down the left side, along the bottom and up the right side; every pixel
+  // it is on for is inverted (twice over cancels, as on a 1-pixel-high rect).
   if (r.right <= r.left || r.bottom <= r.top) return;
-  auto flip = [&](int x, int y) {
-    if (Inside(x, y) && ((x - r.left) + (y - r.top)) % 2 == 0) image_.Set(x, y, image_.At(x, y) ^ 0xFFFFFFu);
-  };
-  for (int x = r.left; x < r.right; ++x) {
-    flip(x, r.top);
-    if (r.bottom - 1 != r.top) flip(x, r.bottom - 1);
-  }
-  for (int y = r.top + 1; y < r.bottom - 1; ++y) {
-    flip(r.left, y);
-    if (r.right - 1 != r.left) flip(r.right - 1, y);
+  const int R = r.right - 1, B = r.bottom - 1;
+  const Point corners[] = {{R, r.top}, {r.left, r.top}, {r.left, B}, {R, B}, {R, r.top}};
+  int step = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Point from = corners[i], to = corners[i + 1];
+    const int dx = (to.x > from.x) - (to.x < from.x), dy = (to.y > from.y) - (to.y < from.y);
+    for (Point p = from; !(p == to); p.x += dx, p.y += dy, ++step) {
+      if (step % 2 == 0 && Inside(p.x, p.y)) image_.Set(p.x, p.y, image_.At(p.x, p.y) ^ 0xFFFFFFu);
+    }
   }
 }
 
