@@ -13,10 +13,13 @@ std::string_view HostIsOpen() { return ReadWindowText(FindHostWindow()).empty() 
 std::string ReadChatInput() { return ReadWindowText(FindChatInput(FindHostWindow())); }
 
 void Delay(double seconds) {
+  // A nanosecond of slack absorbs the rounding of the clock's subtraction,
+  // so that a wait ends exactly at its deadline.
   const double start = Desk().MonotonicSeconds();
-  while (Desk().MonotonicSeconds() - start < seconds) {
+  auto due = [&] { return Desk().MonotonicSeconds() - start >= seconds - 1e-9; };
+  while (!due()) {
     Desk().PumpEvents();
-    if (Desk().MonotonicSeconds() - start >= seconds) break;
+    if (due()) break;
     Desk().WaitForEvents(start + seconds);
   }
 }

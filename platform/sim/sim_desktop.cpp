@@ -50,11 +50,11 @@ std::optional<Micros> SimDesktop::NextEventTime() const {
 }
 
 void SimDesktop::RunUntil(Micros t) {
-  for (;;) {
-    PumpEvents();
-    const std::optional<Micros> next = NextEventTime();
-    if (!next || *next > t) break;
-    now_ = *next;
+  // One event at a time: a handler that waits moves the clock itself, and
+  // what falls due after t must wait for a later call.
+  for (std::optional<Micros> next = NextEventTime(); next && *next <= t; next = NextEventTime()) {
+    now_ = std::max(now_, *next);
+    RunFirstEvent();
   }
   now_ = std::max(now_, t);
 }
@@ -68,14 +68,16 @@ double SimDesktop::SecondsSinceMidnight() {
   return s < 0 ? s + 86400.0 : s;
 }
 
+void SimDesktop::RunFirstEvent() {
+  auto node = events_.extract(events_.begin());
+  ++depth_;
+  node.mapped()();
+  --depth_;
+  if (depth_ == 0 && onEventDone) onEventDone();
+}
+
 void SimDesktop::PumpEvents() {
-  while (!events_.empty() && events_.begin()->first.first <= now_) {
-    auto node = events_.extract(events_.begin());
-    ++depth_;
-    node.mapped()();
-    --depth_;
-    if (depth_ == 0 && onEventDone) onEventDone();
-  }
+  while (!events_.empty() && events_.begin()->first.first <= now_) RunFirstEvent();
 }
 
 void SimDesktop::WaitForEvents(double deadline) {

@@ -112,6 +112,7 @@ class SimDesktop final : public platform::Desktop {
   };
   void ScheduleTimer(Hwnd hwnd, unsigned id, std::uint64_t generation, unsigned intervalMs);
   LResult Dispatch(Hwnd, std::uint32_t msg, WParam, LParam);
+  void RunFirstEvent();
 
   Micros now_ = 0;
   double wallAtZero_ = 12 * 3600.0;

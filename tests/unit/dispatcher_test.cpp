@@ -1,14 +1,122 @@
 #include <gtest/gtest.h>
 
 #include "commands/dispatcher.h"
+#include "host/yhlt.h"
+#include "platform/messages.h"
+#include "sim_fixture.h"
 
 namespace mw {
 namespace {
 
+TEST(CommandTable, HoldsTheThirtyNineWordsInOrder) {
+  const char* words[] = {"test",  "play",  "pause",  "stop",     "skip",   "prev",   "ver",   "shuff",
+                         "cls",   "sys",   "res",    "tag",      "add",    "volup",  "voldo", "stats",
+                         "post3", "away",  "marquee", "fw",      "rw",     "vox",    "vox2",  "mute",
+                         "both",  "hide",  "show",   "help",     "spam",   "mute2",  "auto",  "noauto",
+                         "autostat", "nostat", "credit", "post", "post2",  "start",  "finish"};
+  ASSERT_EQ(std::size(words), CommandTable.size());
+  for (std::size_t i = 0; i < CommandTable.size(); ++i) EXPECT_EQ(CommandTable[i].word, words[i]) << i;
+}
+
 TEST(WordMatches, OnlyTheWordAndItsCapitalisedForm) {
-  EXPECT_TRUE(WordMatches("play", "play"));
-  EXPECT_TRUE(WordMatches("Play", "play"));
-  EXPECT_FALSE(WordMatches("PLAY", "play"));
+  struct Case {
+    const char* text;
+    const char* word;
+    bool match;
+  } cases[] = {
+      {"play", "play", true},    {"Play", "play", true},     {"PLAY", "play", false},
+      {"pLay", "play", false},   {"plaY", "play", false},    {" play", "play", false},
+      {"play ", "play", false},  {"pla", "play", false},     {"playx", "play", false},
+      {"", "play", false},       {"Noauto", "noauto", true}, {"NoAuto", "noauto", false},
+      {"post", "post2", false},  {"post2", "post", false},   {"Post2", "post2", true},
+      {"Dialog", "play", false}, {"vox2", "vox", false},     {"\xd0lay", "play", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WordMatches(c.text, c.word), c.match) << c.text << " / " << c.word;
+}
+
+class DispatcherTest : public testing::SimFixture {
+ protected:
+  void SetUp() override {
+    StartAll();
+    RunFor(0.05);
+    Events();
+  }
+  void Deliver(const std::string& word) {
+    platform::CopyDataRecord record{ExtMessageId, static_cast<std::uint32_t>(word.size()), word.data()};
+    Desk().SendMessage(Form().hwnd, wm::CopyData, Desk().FindWindow("yahelite:class"),
+                       reinterpret_cast<platform::LParam>(&record));
+  }
+  int Lines(const std::vector<std::string>& events) {
+    int n = 0;
+    for (const auto& e : events) n += e.starts_with("chat ");
+    return n;
+  }
+};
+
+TEST_F(DispatcherTest, TakesTheWordOutOfTheMailboxBeforeItsSteps) {
+  Deliver("Ver");
+  Form().Timer1.Tick();
+  EXPECT_EQ(Form().Edit1, "");
+  EXPECT_EQ(Lines(Events()), 2);
+}
+
+TEST_F(DispatcherTest, UnknownTextStaysAndIsComparedAgain) {
+  for (const char* text : {"Dialog", "VER", "ver ", " ver", "verx", "play it"}) {
+    Deliver(text);
+    RunFor(0.5);
+    EXPECT_EQ(Form().Edit1, text);
+    EXPECT_TRUE(Events().empty()) << text;
+  }
+}
+
+TEST_F(DispatcherTest, WordsWithoutStepsAreStillTaken) {
+  Deliver("noauto");
+  RunFor(0.05);
+  EXPECT_EQ(Form().Edit1, "");
+}
+
+TEST_F(DispatcherTest, TwoCommandsBeforeOneTickRunOnlyTheSecond) {
+  Deliver("help");
+  Deliver("ver");
+  RunFor(1);
+  const auto events = Events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_TRUE(events[0].starts_with("chat /emit <n><n>** Melowisp Version"));
+}
+
+TEST_F(DispatcherTest, SameWordRunsOncePerDelivery) {
+  Deliver("spam");
+  Deliver("spam");
+  RunFor(0.5);
+  EXPECT_EQ(Lines(Events()), 1) << "twice before the tick";
+  Deliver("spam");
+  RunFor(0.5);
+  Deliver("spam");
+  RunFor(0.5);
+  EXPECT_EQ(Lines(Events()), 2) << "again after it was taken";
+}
+
+// A command that arrives while a reply is typed runs once: within the
+// running tick when its word comes later in the table, else in the next one.
+TEST_F(DispatcherTest, CommandArrivingDuringAReplyRunsExactlyOnce) {
+  for (const auto& [first, second, sameTick] :
+       {std::tuple{"ver", "credit", true}, std::tuple{"credit", "ver", false}}) {
+    Deliver(first);
+    bool delivered = false;
+    // Deliver the second word 50 ms into the first reply.
+    Desk().At(Desk().Now() + 50000, [&, word = std::string(second)] {
+      Deliver(word);
+      delivered = true;
+    });
+    const double before = Now();
+    Form().Timer1.Tick();  // one tick, by hand
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(Form().Edit1, sameTick ? "" : second) << first << " then " << second;
+    RunFor(1);
+    EXPECT_EQ(Form().Edit1, "");
+    EXPECT_EQ(Lines(Events()), 3) << first << " then " << second;
+    EXPECT_GT(Now(), before);
+  }
 }
 
 }  // namespace

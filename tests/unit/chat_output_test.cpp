@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "host/chat_output.h"
+#include "platform/messages.h"
+#include "sim_fixture.h"
+
+namespace mw {
+namespace {
+
+class PostToChatTest : public testing::SimFixture {
+ protected:
+  void SetUp() override {
+    StartAll();
+    RunFor(0.05);
+    Events();
+  }
+  sim::Hwnd Host() { return Desk().FindWindow("yahelite:class"); }
+  sim::Hwnd Input() { return Desk().FindChild(Desk().FindChild(Host(), 0, "combobox"), 0, "edit"); }
+  // Seconds PostToChat took.
+  double Post(const std::string& line) {
+    const double before = Now();
+    PostToChat(line);
+    return Now() - before;
+  }
+};
+
+TEST_F(PostToChatTest, EmptyLineOrNoChatClientTypesNothingAndDoesNotWait) {
+  EXPECT_EQ(Post(""), 0.0);
+  run_.Execute(scenario::HostClose{});
+  EXPECT_EQ(Post("hello"), 0.0);
+  run_.Execute(scenario::HostOpen{""});  // no title counts as absent
+  EXPECT_EQ(Post("hello"), 0.0);
+  EXPECT_TRUE(Events(true).empty());
+}
+
+TEST_F(PostToChatTest, LineTakenAtTheFirstEnterCostsOneWait) {
+  EXPECT_NEAR(Post("hello"), 0.1, 1e-9);
+  EXPECT_EQ(Events(true), (std::vector<std::string>{"enter ", "chat hello"}));
+}
+
+TEST_F(PostToChatTest, EnterIsPressedAgainEveryTenthOfASecond) {
+  run_.Execute(scenario::HostEnters{3});
+  EXPECT_NEAR(Post("hello"), 0.3, 1e-9);
+  EXPECT_EQ(Events(true), (std::vector<std::string>{"enter ", "enter ", "enter ", "chat hello"}));
+}
+
+TEST_F(PostToChatTest, HalfTypedTextIsReplaced) {
+  Desk().Window(Input())->text = "half a sent";
+  Post("reply");
+  EXPECT_EQ(Events(), (std::vector<std::string>{"chat reply"}));
+}
+
+TEST_F(PostToChatTest, WithoutAnInputBoxOneEnterAndOneWait) {
+  run_.Execute(scenario::HostNoInput{});
+  EXPECT_NEAR(Post("hello"), 0.1, 1e-9);
+  EXPECT_EQ(Events(true), (std::vector<std::string>{"enter "}));
+}
+
+TEST_F(PostToChatTest, GivesUpOnAChatClientThatNeverTakesTheLine) {
+  run_.Execute(scenario::HostEnters{1000});
+  const double took = Post("hello");
+  EXPECT_GE(took, kConfirmLimitSeconds);
+  EXPECT_LT(took, kConfirmLimitSeconds + 0.2);
+}
+
+TEST_F(PostToChatTest, StopsWhenTheChatClientClosesDuringTheWait) {
+  run_.Execute(scenario::HostEnters{1000});
+  Desk().At(Desk().Now() + 250000, [&] { run_.Execute(scenario::HostClose{}); });
+  EXPECT_NEAR(Post("hello"), 0.3, 1e-9);
+}
+
+// A window of another program that carries the chat client's title and is
+// found first: activating by title brings it forward, and no Enter is sent.
+TEST_F(PostToChatTest, NoKeyStrokeReachesAnotherProgram) {
+  run_.Execute(scenario::HostClose{});
+  int keysToDecoy = 0;
+  Desk().CreateSimWindow("decoy:class", "YahELite", 0, sim::kStrangerProcess,
+                         [&](sim::Hwnd, std::uint32_t msg, platform::WParam, platform::LParam)
+                             -> std::optional<platform::LResult> {
+                           keysToDecoy += msg == wm::KeyDown;
+                           return std::nullopt;
+                         });
+  run_.Execute(scenario::HostOpen{"YahELite"});
+  const double took = Post("hello");
+  EXPECT_EQ(keysToDecoy, 0);
+  EXPECT_TRUE(Events(true).empty());
+  EXPECT_LT(took, kConfirmLimitSeconds + 0.2);
+}
+
+TEST_F(PostToChatTest, TextTypedByTheUserDuringTheWaitIsEnteredToo) {
+  run_.Execute(scenario::HostEnters{2});
+  Desk().At(Desk().Now() + 50000, [&] { Desk().Window(Input())->text = "typed meanwhile"; });
+  Post("reply");
+  EXPECT_EQ(Events(), (std::vector<std::string>{"chat typed meanwhile"}));
+}
+
+TEST(Delay, WaitsItsTimeHandlingEventsAndNeverSpins) {
+  sim::SimDesktop desk;
+  platform::SetDesk(&desk);
+  int ticks = 0;
+  static int* counter = nullptr;
+  counter = &ticks;
+  const sim::Hwnd window = desk.CreateMainWindow("t", [](platform::Hwnd, std::uint32_t msg, platform::WParam,
+                                                          platform::LParam) -> platform::LResult {
+    if (msg == wm::Timer) ++*counter;
+    return 0;
+  });
+  desk.SetTimer(window, 1, 10);
+  Delay(0);
+  EXPECT_EQ(desk.Now(), 0);
+  EXPECT_EQ(ticks, 0);
+  Delay(4);
+  EXPECT_EQ(desk.Now(), 4000000);
+  EXPECT_EQ(ticks, 399);  // the tick due at the deadline itself is left to the caller
+  Delay(0.1);  // 4.0 + 0.1 is not exactly 4.1 in binary: the wait still ends
+  EXPECT_NEAR(desk.MonotonicSeconds(), 4.1, 1e-5);
+  platform::SetDesk(nullptr);
+}
+
+}  // namespace
+}  // namespace mw
