@@ -34,6 +34,20 @@ std::string ClassOf(HWND hwnd) {
   return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
+// The visible dialog boxes of one process.
+struct BoxSearch {
+  DWORD process;
+  std::vector<HWND> boxes;
+};
+
+BOOL CALLBACK CollectBox(HWND w, LPARAM l) {
+  auto* search = reinterpret_cast<BoxSearch*>(l);
+  DWORD process = 0;
+  GetWindowThreadProcessId(w, &process);
+  if (process == search->process && IsWindowVisible(w) && ClassOf(w) == "#32770") search->boxes.push_back(w);
+  return TRUE;
+}
+
 }  // namespace
 
 DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std::string selfPath)
@@ -108,19 +122,8 @@ HWND DeskRun::ProgramWindow() {
 
 void DeskRun::Watch() {
   if (!program_.hProcess) return;
-  struct Found {
-    DWORD process;
-    std::vector<HWND> boxes;
-  } found{program_.dwProcessId, {}};
-  EnumWindows(
-      [](HWND w, LPARAM l) -> BOOL {
-        auto* f = reinterpret_cast<Found*>(l);
-        DWORD process = 0;
-        GetWindowThreadProcessId(w, &process);
-        if (process == f->process && IsWindowVisible(w) && ClassOf(w) == "#32770") f->boxes.push_back(w);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  BoxSearch found{program_.dwProcessId, {}};
+  EnumWindows(CollectBox, reinterpret_cast<LPARAM>(&found));
   for (HWND box : found.boxes) {
     if (!boxesSeen_.insert(box).second) continue;
     std::string text;
