@@ -32,6 +32,8 @@ class ButtonSite {
   virtual OleColor ContainerBackColor() const { return 0x80000000u | kColorBtnFace; }
   virtual OleColor ContainerForeColor() const { return 0x80000000u | kColorBtnText; }
   virtual int ScreenDpi() const { return 96; }
+  // The handle of the button's own window (0 without one).
+  virtual std::uintptr_t WindowHandle() const { return 0; }
 
   // The button's window: enabled state, mouse pointer, shape, height.
   virtual void EnableWindow(bool /*enable*/) {}

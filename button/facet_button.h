@@ -135,6 +135,7 @@ class FacetButton {
   void SetCheckBoxBehaviour(bool value);
   bool Value() const { return s_.value; }
   void SetValue(bool value);
+  std::uintptr_t hWnd() const { return site_->WindowHandle(); }
   static std::string Version() { return "2.0.6"; }
 
   // --- methods

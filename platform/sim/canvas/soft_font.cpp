@@ -183,9 +183,14 @@ struct Table {
       Glyph g = glyphs[c.base];
       const bool small = c.base >= 'a';
       if (small) g.rows[2] = g.rows[3] = 0;  // the dot of "i" makes room for the mark
-      const int x = (g.width - MarkWidth(c.mark)) / 2;
+      const int markWidth = MarkWidth(c.mark);
+      if (markWidth > g.width) {  // a narrow letter ("i") widens to carry its mark
+        const int shift = (markWidth - g.width) / 2;
+        for (auto& row : g.rows) row = static_cast<std::uint8_t>(row << shift);
+        g.width = markWidth;
+      }
       const int row = c.mark == kCedilla ? 7 : (small ? 0 : -2);
-      Paint(g, kMarkRows[c.mark], row, x < 0 ? 0 : x, false);
+      Paint(g, kMarkRows[c.mark], row, (g.width - markWidth) / 2, false);
       glyphs[c.code] = g;
       present[c.code] = true;
     }

@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "button/facet_button.h"
+#include "button/hand_cursor.h"
 #include "platform/sim/canvas/soft_canvas.h"
 #include "platform/win32/gdi/gdi_canvas.h"
+#include "platform/win32/gdi/picture_files.h"
+#include "platform/win32/gdi/window_pixels.h"
 
 namespace {
 
@@ -140,6 +143,70 @@ Diff Compare(const Canvas& a, const Canvas& b) {
   return d;
 }
 
+// Writes a 24-bit bitmap file of the image (rows bottom-up, padded to 4 bytes).
+bool WriteBmp(const std::string& path, const mw::platform::Image& image) {
+  const int stride = mw::platform::PixelRows::Stride(image.width);
+  const std::uint32_t dataSize = static_cast<std::uint32_t>(stride * image.height);
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER info{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + dataSize;
+  info.biSize = sizeof info;
+  info.biWidth = image.width;
+  info.biHeight = image.height;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  std::vector<std::uint8_t> data(dataSize, 0);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const Rgb c = image.At(x, image.height - 1 - y);
+      std::uint8_t* p = &data[static_cast<std::size_t>(y * stride + x * 3)];
+      p[0] = static_cast<std::uint8_t>(mw::platform::BlueOf(c));
+      p[1] = static_cast<std::uint8_t>(mw::platform::GreenOf(c));
+      p[2] = static_cast<std::uint8_t>(mw::platform::RedOf(c));
+    }
+  }
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  std::fwrite(&file, sizeof file, 1, f);
+  std::fwrite(&info, sizeof info, 1, f);
+  std::fwrite(data.data(), 1, data.size(), f);
+  return std::fclose(f) == 0;
+}
+
+// Picture files and the hand cursor; the number of checks that failed.
+int CheckPicturesAndCursor() {
+  int failures = 0;
+  auto check = [&](bool ok, const std::string& what) {
+    std::printf("%s %s\n", ok ? "same     " : "DIFFERENT", what.c_str());
+    failures += ok ? 0 : 1;
+  };
+  HCURSOR hand = mw::platform::MakeGdiCursor(*mw::button::HandCursor(), mw::button::kHandHotspot);
+  check(hand != nullptr, "hand cursor made");
+  if (hand) DestroyCursor(hand);
+
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string dir = temp;
+  const mw::button::PictureRef p = Picture5x3();
+  std::string error;
+  check(WriteBmp(dir + "melowisp-check.bmp", p->image), "bitmap file written");
+  const mw::button::PictureRef loaded = mw::platform::LoadPictureFile(dir + "melowisp-check.bmp", error);
+  check(loaded && loaded->image.pixels == p->image.pixels && loaded->image.opaque.empty(),
+        "5-pixel-wide bitmap file loads pixel for pixel " + error);
+  check(!mw::platform::LoadPictureFile(dir + "melowisp-missing.bmp", error) && !error.empty(),
+        "missing picture file refused: " + error);
+  if (FILE* f = std::fopen((dir + "melowisp-corrupt.bmp").c_str(), "wb")) {
+    std::fputs("BM this is not a bitmap", f);
+    std::fclose(f);
+  }
+  error.clear();
+  check(!mw::platform::LoadPictureFile(dir + "melowisp-corrupt.bmp", error) && !error.empty(),
+        "corrupt picture file refused: " + error);
+  return failures;
+}
+
 double RepaintMicroseconds(Canvas& canvas, int rounds) {
   FacetButton b(canvas);
   b.InitProperties();
@@ -173,6 +240,7 @@ int main(int argc, char** argv) {
                 c.name.c_str(), d.count, d.x, d.y, d.soft, d.gdi);
     if (c.exact) ++failures;
   }
+  failures += CheckPicturesAndCursor();
   if (bench) {
     mw::platform::SoftCanvas soft;
     mw::platform::GdiCanvas gdi;
