@@ -16,7 +16,10 @@ void FacetButton::LayoutCaption() {
     case PictureTop: r = {1, ph + 1, W - 2, H - 2}; break;
     case PictureBottom: r = {1, 1, W - 2, H - 2 - ph}; break;
     case PictureBehind: r = {1, 1, W - 2, H - 2}; break;
-    default: r = st_.captionDownRect; break;
+    // Any other position keeps the caption where the last layout put it.
+    // (Starting from the pressed-caption rectangle instead would move the
+    // caption one pixel down and right at every layout.)
+    default: r = st_.captionRect; break;
   }
   const platform::TextSize size = canvas_.MeasureText(s_.caption, r.right - r.left);
   r.right = r.left + size.width;

@@ -1,5 +1,6 @@
 // RedrawButton, the primitives every face is drawn with, and the window
 // events that decide when painting may happen.
+#include <algorithm>
 #include <cstdlib>
 
 #include "button/facet_button.h"
@@ -83,6 +84,8 @@ void FacetButton::DrawFocusFrame() {
 
 void FacetButton::Resize(int width, int height) {
   if (st_.captureBusy) return;  // the size change comes from CaptureBackground
+  width = std::max(width, 0);
+  height = std::max(height, 0);
   if (canvas_.Width() != width || canvas_.Height() != height) canvas_.Resize(width, height);
   st_.buttonWidth = width;
   st_.buttonHeight = height;

@@ -188,12 +188,15 @@ TEST(CaptionPlacement, ABlankCaptionCentresThePicture) {
   EXPECT_EQ(t.button.State().pictureY, 15);
 }
 
-TEST(CaptionPlacement, AnUnnamedPositionLaysOutFromTheDownRectangle) {
+TEST(CaptionPlacement, AnUnnamedPositionKeepsTheCaptionWhereItWas) {
   ButtonOnCanvas t(100, 40);
   t.button.SetCaption("Abcd");
-  const platform::Rect down = t.button.State().captionDownRect;
+  const platform::Rect before = t.button.State().captionRect;
   t.button.SetPicturePosition(7);
-  EXPECT_EQ(t.button.State().captionRect, (platform::Rect{down.left, down.top, down.left + 24, down.top + 13}));
+  for (int i = 0; i < 3; ++i) t.button.LayoutCaption();
+  EXPECT_EQ(t.button.State().captionRect, before) << "no creeping at each layout";
+  EXPECT_EQ(t.button.State().captionDownRect,
+            (platform::Rect{before.left + 1, before.top + 1, before.right + 1, before.bottom + 1}));
 }
 
 struct StyleCase {

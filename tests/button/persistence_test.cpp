@@ -8,6 +8,7 @@
 #include "button_fixture.h"
 #ifdef MELOWISP_HAVE_PNG
 #include "platform/sim/canvas/png_io.h"
+#include "platform/sim/canvas/png_picture.h"
 #endif
 
 namespace mw::button {
@@ -184,11 +185,7 @@ TEST(StoredPictures, LoadFromPngOrStayEmptyWithAMessage) {
   std::string error;
   ASSERT_TRUE(platform::SavePng(dir + "/pic16.png", image, error)) << error;
   std::ofstream(dir + "/corrupt.png", std::ios::binary) << "\x89PNG\r\n\x1a\n garbage";
-  const PictureLoader loader = [&](const std::string& source, std::string& why) -> PictureRef {
-    platform::Image loaded;
-    if (!platform::LoadPng(dir + "/" + source, loaded, why)) return nullptr;
-    return MakePicture(std::move(loaded), source);
-  };
+  const PictureLoader loader = platform::PngPictureLoader(dir);
   Loaded good("picn pic \"pic16.png\"\n", loader);
   EXPECT_TRUE(good.report.skipped.empty());
   ASSERT_TRUE(good.button.PictureNormal());

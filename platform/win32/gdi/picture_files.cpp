@@ -100,4 +100,15 @@ button::PictureRef LoadPictureFile(const std::string& path, std::string& error) 
   return nullptr;
 }
 
+button::PictureLoader FilePictureLoader(std::string folder) {
+  return [folder = std::move(folder)](const std::string& name, std::string& error) -> button::PictureRef {
+    const bool absolute = name.size() > 1 && (name[1] == ':' || name[0] == '\\' || name[0] == '/');
+    button::PictureRef p = LoadPictureFile(absolute ? name : folder + "\\" + name, error);
+    if (!p) return nullptr;
+    auto named = std::make_shared<button::Picture>(*p);
+    named->source = name;
+    return named;
+  };
+}
+
 }  // namespace mw::platform
