@@ -175,6 +175,30 @@ bool WriteBmp(const std::string& path, const mw::platform::Image& image) {
   return std::fclose(f) == 0;
 }
 
+// The button's shapes as GDI regions: hit testing must follow the shape
+// pixel for pixel (the ellipse is only reported). Returns the failures.
+int CheckShapes() {
+  int failures = 0;
+  for (std::int32_t type : {1, 2, 3, 4, 5, 13, 14}) {
+    mw::platform::SoftCanvas canvas;
+    FacetButton b(canvas);
+    b.InitProperties();
+    b.SetButtonType(type);
+    b.Resize(75, 23);
+    const mw::platform::Region& shape = b.State().buttonRegion;
+    HRGN rgn = mw::platform::MakeGdiRegion(shape);
+    int differ = 0;
+    for (int y = -1; y <= 23; ++y)
+      for (int x = -1; x <= 75; ++x) differ += (PtInRegion(rgn, x, y) != FALSE) != shape.Contains(x, y);
+    DeleteObject(rgn);
+    const bool exact = type != 13;
+    std::printf("%s shape of type %d: %d pixels differ\n", differ == 0 ? "same     " : (exact ? "DIFFERENT" : "differs  "),
+                static_cast<int>(type), differ);
+    if (differ && exact) ++failures;
+  }
+  return failures;
+}
+
 // Picture files and the hand cursor; the number of checks that failed.
 int CheckPicturesAndCursor() {
   int failures = 0;
@@ -240,6 +264,7 @@ int main(int argc, char** argv) {
                 c.name.c_str(), d.count, d.x, d.y, d.soft, d.gdi);
     if (c.exact) ++failures;
   }
+  failures += CheckShapes();
   failures += CheckPicturesAndCursor();
   if (bench) {
     mw::platform::SoftCanvas soft;
