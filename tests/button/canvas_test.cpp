@@ -8,6 +8,8 @@
 #include "platform/sim/canvas/soft_canvas.h"
 #include "platform/sim/canvas/soft_font.h"
 #ifdef MELOWISP_HAVE_PNG
+#include <zlib.h>
+
 #include "platform/sim/canvas/png_io.h"
 #endif
 
@@ -196,6 +198,28 @@ TEST(PngFiles, RoundTripAndBadFiles) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(back.width, 0);
   }
+}
+
+// A PNG whose header claims a picture far too big: refused before any pixel
+// memory is taken.
+TEST(PngFiles, AHugeDeclaredSizeIsRefused) {
+  auto be32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
+  };
+  auto chunk = [&](const std::string& type, const std::string& data) {
+    const std::string body = type + data;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    return be32(static_cast<std::uint32_t>(data.size())) + body + be32(static_cast<std::uint32_t>(crc));
+  };
+  const std::string header = be32(100000) + be32(100000) + std::string{8, 2, 0, 0, 0};
+  const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", "") + chunk("IEND", "");
+  const std::string path = ::testing::TempDir() + "/huge.png";
+  std::ofstream(path, std::ios::binary) << png;
+  Image image;
+  std::string error;
+  EXPECT_FALSE(LoadPng(path, image, error));
+  EXPECT_NE(error.find("size"), std::string::npos) << error;
 }
 #endif
 

@@ -55,6 +55,8 @@ TEST(ReadProperties, HoverColoursDefaultToTheColoursJustRead) {
   EXPECT_EQ(t.button.ForeOver(), 65280u);
   Loaded both("BCOL i32 255\nBCOLO i32 7\n");
   EXPECT_EQ(both.button.BackOver(), 7u);
+  Loaded system("BCOL i32 -2147483633\n");  // a system-colour reference
+  EXPECT_EQ(system.button.BackOver(), 0x8000000Fu);
 }
 
 TEST(ReadProperties, HandOverridesTheStoredPointer) {
@@ -167,6 +169,29 @@ TEST(MalformedBags, GoodLinesAroundABadOneStillCount) {
   EXPECT_EQ(t.button.ButtonType(), Oval);
   EXPECT_EQ(t.button.SpecialEffect(), EffectShadow);
   EXPECT_EQ(t.report.skipped.size(), 1u);
+}
+
+TEST(MalformedBags, EveryTruncationOfAStoredButtonLoads) {
+  const std::string text = ReadFile(std::string(MELOWISP_BUTTON_DATA) + "/settings-setpost.bag");
+  ASSERT_FALSE(text.empty());
+  for (std::size_t n = 0; n <= text.size(); ++n) {
+    Loaded t(std::string_view(text).substr(0, n));
+    const std::string caption = t.button.Caption();
+    ASSERT_TRUE(caption == "" || caption == "Set Post") << n << ": " << caption;
+  }
+}
+
+TEST(MalformedBags, ArbitraryBytesLoad) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  const std::string alphabet = "btypeTXfontstrpici3216bool\"\\ \n-0123456789xempty\x01\xff";
+  for (int round = 0; round < 500; ++round) {
+    std::string text;
+    const std::size_t length = next() % 200;
+    for (std::size_t i = 0; i < length; ++i) text.push_back(alphabet[(next() >> 8) % alphabet.size()]);
+    Loaded t(text);
+    ASSERT_GE(t.button.MousePointer(), kPointerArrow) << text;
+  }
 }
 
 TEST(BagText, TextsSurviveEscapesAndEightBitBytes) {

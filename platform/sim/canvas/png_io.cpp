@@ -7,7 +7,7 @@
 
 namespace mw::platform {
 namespace {
-constexpr png_uint_32 kMaxSide = 16384;
+constexpr png_uint_32 kMaxSide = 4096;  // bounds the memory a picture can take
 }
 
 bool LoadPng(const std::string& path, Image& out, std::string& error) {

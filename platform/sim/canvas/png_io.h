@@ -9,7 +9,7 @@ namespace mw::platform {
 
 // Reads a PNG file. A picture with see-through pixels (alpha below 128) comes
 // back with `opaque` filled; a fully opaque one as a plain bitmap. On failure
-// (missing file, corrupt data, more than 16384 pixels on a side) returns
+// (missing file, corrupt data, more than 4096 pixels on a side) returns
 // false, leaves `out` empty and says why in `error`.
 bool LoadPng(const std::string& path, Image& out, std::string& error);
 
