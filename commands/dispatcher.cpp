@@ -29,11 +29,16 @@ bool WordMatches(std::string_view text, std::string_view word) {
 }
 
 void Timer1_Timer(Form1& form) {
+  bool ranAny = false;
   for (const CommandEntry& entry : CommandTable) {
     if (!WordMatches(form.Edit1, entry.word)) continue;
+    ranAny = true;
     form.Edit1.clear();
     if (entry.steps) entry.steps(form);
   }
+  // Until the mailbox changes, every further tick would find what this one
+  // found: nothing. The poll rests until the channel wakes it.
+  if (!ranAny) form.Timer1.Rest();
 }
 
 }  // namespace mw

@@ -53,6 +53,7 @@ void ReceiveCommand(platform::WParam wParam, platform::LParam lParam) {
   std::array<char, kMaxPayload + 2> buffer{};  // the payload, then at least two zero bytes
   if (record.cbData != 0) std::memcpy(buffer.data(), record.lpData, record.cbData);
   mailboxOwner->Edit1.assign(buffer.data(), ::strnlen(buffer.data(), buffer.size()));
+  mailboxOwner->Timer1.Wake();
 }
 
 }  // namespace mw

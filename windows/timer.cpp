@@ -1,5 +1,7 @@
 #include "windows/timer.h"
 
+#include "platform/messages.h"
+
 namespace mw {
 
 void Timer::Attach(platform::Hwnd owner) {
@@ -9,11 +11,25 @@ void Timer::Attach(platform::Hwnd owner) {
 
 void Timer::SetEnabled(bool enabled) {
   enabled_ = enabled;
+  resting_ = false;
   if (!owner_) return;
   if (enabled_)
     platform::Desk().SetTimer(owner_, id_, interval_);
   else
     platform::Desk().KillTimer(owner_, id_);
+}
+
+void Timer::Rest() {
+  if (!enabled_ || resting_ || !owner_) return;
+  resting_ = true;
+  platform::Desk().KillTimer(owner_, id_);
+}
+
+void Timer::Wake() {
+  if (!resting_) return;
+  resting_ = false;
+  platform::Desk().SetTimer(owner_, id_, interval_);
+  platform::Desk().PostMessage(owner_, wm::Timer, id_, 0);
 }
 
 void Timer::Tick() {

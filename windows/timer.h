@@ -25,11 +25,18 @@ class Timer {
   // One WM_TIMER for this timer.
   void Tick();
 
+  // A timer whose ticks would do nothing until something changes may rest:
+  // it stays enabled but the desktop stops delivering its ticks. Wake makes
+  // it tick again, the first time at once.
+  void Rest();
+  void Wake();
+
  private:
   unsigned id_;
   unsigned interval_;
   bool enabled_;
   bool inTick_ = false;
+  bool resting_ = false;
   platform::Hwnd owner_ = 0;
   std::function<void()> onTick_;
 };
