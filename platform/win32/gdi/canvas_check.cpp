@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +200,154 @@ int CheckShapes() {
   return failures;
 }
 
+// Stripes of the test parent window: colour by column.
+Rgb StripeAt(int x) { return (x / 4) % 2 ? 0x2080E0 : 0xE08020; }
+
+LRESULT CALLBACK ParentProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_PAINT) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(w, &ps);
+    for (int x = 0; x < 200; x += 4) {
+      const RECT r{x, 0, x + 4, 100};
+      HBRUSH brush = CreateSolidBrush(StripeAt(x));
+      FillRect(dc, &r, brush);
+      DeleteObject(brush);
+    }
+    EndPaint(w, &ps);
+    return 0;
+  }
+  return DefWindowProcA(w, msg, wp, lp);
+}
+
+LRESULT CALLBACK CoverProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_PAINT) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(w, &ps);
+    const RECT r{0, 0, 200, 100};
+    HBRUSH brush = CreateSolidBrush(0xFF00FF);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    EndPaint(w, &ps);
+    return 0;
+  }
+  return DefWindowProcA(w, msg, wp, lp);
+}
+
+void Pump() {
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&m);
+    DispatchMessageA(&m);
+  }
+}
+
+// A Transparent button over a striped parent window captures the stripes,
+// not itself. Returns the failures.
+int CheckCaptureBackground() {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSA parentClass{};
+  parentClass.lpfnWndProc = ParentProc;
+  parentClass.hInstance = instance;
+  parentClass.lpszClassName = "MelowispCheckParent";
+  WNDCLASSA coverClass = parentClass;
+  coverClass.lpfnWndProc = CoverProc;
+  coverClass.lpszClassName = "MelowispCheckCover";
+  RegisterClassA(&parentClass);
+  RegisterClassA(&coverClass);
+  HWND parent = CreateWindowExA(0, "MelowispCheckParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                nullptr, instance, nullptr);
+  HWND cover = CreateWindowExA(0, "MelowispCheckCover", "", WS_CHILD | WS_VISIBLE, 20, 30, 75, 23, parent, nullptr,
+                               instance, nullptr);
+  for (int i = 0; i < 20; ++i) {
+    Pump();
+    UpdateWindow(parent);
+    Sleep(10);
+  }
+  struct Site : mw::button::ButtonSite {
+    HWND parentWindow = nullptr, button = nullptr;
+    void SetButtonHeight(int h) override {
+      SetWindowPos(button, nullptr, 0, 0, 75, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    void PumpEvents() override {
+      for (int i = 0; i < 10; ++i) {
+        Pump();
+        UpdateWindow(parentWindow);
+        Sleep(5);
+      }
+    }
+    std::optional<mw::platform::PixelRows> ParentPixels(int w, int h) override {
+      return mw::platform::CopyWindowPixels(parentWindow, 20, 30, w, h);
+    }
+  } site;
+  site.parentWindow = parent;
+  site.button = cover;
+  const mw::platform::PixelRows before = mw::platform::CopyWindowPixels(parent, 20, 30, 75, 23);
+
+  mw::platform::GdiCanvas canvas;
+  FacetButton b(canvas, &site);
+  b.InitProperties();
+  b.SetButtonType(mw::button::Transparent);
+  b.Resize(75, 23);
+  b.Show();
+  int wrong = 0;
+  if (b.State().background) {
+    for (int y = 0; y < 23; ++y)
+      for (int x = 0; x < 75; ++x) wrong += b.State().background->Get(x, y) != StripeAt(20 + x);
+  } else {
+    wrong = 75 * 23;
+  }
+  RECT cr{};
+  GetClientRect(cover, &cr);
+  const bool restored = cr.bottom == 23;
+  std::printf("%s parent behind a Transparent button: %d of %d pixels not the parent's (cover seen before: %s), "
+              "height restored: %s\n",
+              wrong == 0 && restored ? "same     " : "DIFFERENT", wrong, 75 * 23,
+              before.Get(10, 10) == 0xFF00FF ? "yes" : "no", restored ? "yes" : "no");
+  DestroyWindow(parent);
+  return wrong == 0 && restored ? 0 : 1;
+}
+
+// Writes a 24-bit icon file of the image; pixels with `seeThrough` colour are
+// marked transparent in its mask.
+bool WriteIco(const std::string& path, const mw::platform::Image& image, Rgb seeThrough) {
+  const int w = image.width, h = image.height;
+  const int stride = mw::platform::PixelRows::Stride(w), maskStride = ((w + 31) / 32) * 4;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride * h), 0), mask(static_cast<std::size_t>(maskStride * h), 0);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Rgb c = image.At(x, h - 1 - y);
+      std::uint8_t* p = &pixels[static_cast<std::size_t>(y * stride + x * 3)];
+      if (c == seeThrough) {
+        mask[static_cast<std::size_t>(y * maskStride + x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+        continue;
+      }
+      p[0] = static_cast<std::uint8_t>(mw::platform::BlueOf(c));
+      p[1] = static_cast<std::uint8_t>(mw::platform::GreenOf(c));
+      p[2] = static_cast<std::uint8_t>(mw::platform::RedOf(c));
+    }
+  }
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = w;
+  info.biHeight = 2 * h;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  const std::uint32_t size = static_cast<std::uint32_t>(sizeof info + pixels.size() + mask.size());
+  const std::uint8_t dir[6] = {0, 0, 1, 0, 1, 0};
+  std::uint8_t entry[16] = {static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(h), 0, 0, 1, 0, 24, 0};
+  std::memcpy(entry + 8, &size, 4);
+  const std::uint32_t offset = 22;
+  std::memcpy(entry + 12, &offset, 4);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  std::fwrite(dir, 1, sizeof dir, f);
+  std::fwrite(entry, 1, sizeof entry, f);
+  std::fwrite(&info, sizeof info, 1, f);
+  std::fwrite(pixels.data(), 1, pixels.size(), f);
+  std::fwrite(mask.data(), 1, mask.size(), f);
+  return std::fclose(f) == 0;
+}
+
 // Picture files and the hand cursor; the number of checks that failed.
 int CheckPicturesAndCursor() {
   int failures = 0;
@@ -219,15 +368,30 @@ int CheckPicturesAndCursor() {
   const mw::button::PictureRef loaded = mw::platform::LoadPictureFile(dir + "melowisp-check.bmp", error);
   check(loaded && loaded->image.pixels == p->image.pixels && loaded->image.opaque.empty(),
         "5-pixel-wide bitmap file loads pixel for pixel " + error);
-  check(!mw::platform::LoadPictureFile(dir + "melowisp-missing.bmp", error) && !error.empty(),
-        "missing picture file refused: " + error);
+  mw::platform::Image iconImage(16, 16, 0x00C000);
+  for (int i = 0; i < 16; ++i) iconImage.Set(i, 15 - i, 0xFF00FF);  // see-through diagonal
+  iconImage.Set(3, 2, 0x102030);
+  check(WriteIco(dir + "melowisp-check.ico", iconImage, 0xFF00FF), "icon file written");
+  error.clear();
+  const mw::button::PictureRef icon = mw::platform::LoadPictureFile(dir + "melowisp-check.ico", error);
+  bool iconOk = icon && icon->kind == mw::button::Picture::Kind::Icon && icon->image.width == 16;
+  for (int y = 0; iconOk && y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const bool clear = x == 15 - y;
+      iconOk = iconOk && icon->image.IsOpaque(x, y) == !clear && (clear || icon->image.At(x, y) == iconImage.At(x, y));
+    }
+  }
+  check(iconOk, "icon file loads with its see-through pixels " + error);
+  error.clear();
+  const bool missingRefused = !mw::platform::LoadPictureFile(dir + "melowisp-missing.bmp", error);
+  check(missingRefused && !error.empty(), "missing picture file refused: " + error);
   if (FILE* f = std::fopen((dir + "melowisp-corrupt.bmp").c_str(), "wb")) {
     std::fputs("BM this is not a bitmap", f);
     std::fclose(f);
   }
   error.clear();
-  check(!mw::platform::LoadPictureFile(dir + "melowisp-corrupt.bmp", error) && !error.empty(),
-        "corrupt picture file refused: " + error);
+  const bool corruptRefused = !mw::platform::LoadPictureFile(dir + "melowisp-corrupt.bmp", error);
+  check(corruptRefused && !error.empty(), "corrupt picture file refused: " + error);
   return failures;
 }
 
@@ -265,6 +429,7 @@ int main(int argc, char** argv) {
     if (c.exact) ++failures;
   }
   failures += CheckShapes();
+  failures += CheckCaptureBackground();
   failures += CheckPicturesAndCursor();
   if (bench) {
     mw::platform::SoftCanvas soft;
