@@ -57,7 +57,7 @@ class Canvas {
   virtual TextSize MeasureText(std::string_view text, int width) = 0;
   virtual void DrawText(std::string_view text, const Rect& r, Rgb colour) = 0;
 
-  // 24-bit pixel blocks (parts outside the surface read as 0 and are not written).
+  // 24-bit pixel blocks (pixels outside the surface read as 0 and are not written).
   virtual PixelRows ReadPixels(int x, int y, int w, int h) const = 0;
   virtual void WritePixels(int x, int y, const PixelRows& rows) = 0;
 

@@ -167,7 +167,7 @@ PixelRows GdiCanvas::ReadPixels(int x, int y, int w, int h) const {
   BitBlt(block.dc, 0, 0, rows.width, rows.height, dc_, x, y, SRCCOPY);
   GdiFlush();
   std::memcpy(rows.bytes.data(), block.bits, rows.bytes.size());
-  // Parts outside the surface read as 0.
+  // Pixels outside the surface read as 0.
   for (int row = 0; row < rows.height; ++row)
     for (int col = 0; col < rows.width; ++col)
       if (x + col < 0 || y + row < 0 || x + col >= width_ || y + row >= height_) rows.Put(col, row, 0);
