@@ -290,3 +290,37 @@ TEST(DrawFocusFrame, OnlyWithFocusAndShowFocusRectAtTheTypesInset) {
 
 }  // namespace
 }  // namespace mw::button
+
+namespace mw::button {
+namespace {
+
+// Every type, look, picture position and effect on tiny and odd sizes: the
+// painting stays on its surface (the sanitizers watch every access).
+TEST(RedrawButton, EveryLookPaintsOnTinySurfaces) {
+  const PictureRef picture =
+      testing::PictureFromRows({"mkm", "kwk", "mkm"}, {{'m', 0xC0C0C0}, {'k', 0}, {'w', 0xFFFFFF}});
+  for (auto [w, h] : {std::pair{0, 0}, {1, 1}, {2, 1}, {1, 3}, {3, 3}, {5, 4}}) {
+    for (std::int32_t type = 0; type <= 15; ++type) {
+      testing::ButtonOnCanvas t(w, h);
+      t.button.SetButtonType(type);
+      t.button.SetPictureNormal(picture);
+      t.button.SetPictureOver(picture);
+      t.button.SetCaption("Set &Post");
+      t.button.State().hasFocus = true;
+      for (std::int32_t position = 0; position <= 5; ++position) {
+        t.button.SetPicturePosition(position);
+        t.button.SetSpecialEffect(position % 4);
+        for (bool over : {false, true}) {
+          t.button.State().isOver = over;
+          t.button.RedrawButton(kStateUp, true);
+          t.button.RedrawButton(kStateDown, true);
+        }
+      }
+      t.button.SetEnabled(false);
+      EXPECT_EQ(t.canvas.Width(), w);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mw::button
