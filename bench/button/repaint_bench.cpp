@@ -37,7 +37,23 @@ void BM_Repaint75x23(benchmark::State& s) { Repaint(s, mw::button::GradientFrame
 void BM_Repaint75x23WithPicture(benchmark::State& s) { Repaint(s, mw::button::Standard3D, true, false); }
 void BM_Repaint75x23HoverPicture(benchmark::State& s) { Repaint(s, mw::button::HoverHighlight, true, true); }
 
+// The caption with its two effect copies: what every face adds to a repaint.
+void BM_CaptionWithEffects(benchmark::State& state) {
+  mw::platform::SoftCanvas canvas;
+  FacetButton button(canvas);
+  button.InitProperties();
+  button.SetCaption("Set &Post");
+  button.SetSpecialEffect(mw::button::EffectRaised);
+  button.Resize(75, 23);
+  button.Show();
+  for (auto _ : state) {
+    button.DrawCaption(mw::button::CaptionNormal);
+    benchmark::DoNotOptimize(canvas.GetPixel(37, 11));
+  }
+}
+
 BENCHMARK(BM_Repaint75x23);
+BENCHMARK(BM_CaptionWithEffects);
 BENCHMARK(BM_Repaint75x23WithPicture);
 BENCHMARK(BM_Repaint75x23HoverPicture);
 
