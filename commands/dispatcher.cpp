@@ -8,16 +8,19 @@ namespace mw {
 // entry is typing its reply is carried out by a later entry of the same tick,
 // or by the next tick.
 const std::array<CommandEntry, kCommandCount> CommandTable = {{
-    {"test", nullptr},   {"play", nullptr},      {"pause", nullptr},   {"stop", nullptr},
-    {"skip", nullptr},   {"prev", nullptr},      {"ver", words::Ver},  {"shuff", nullptr},
-    {"cls", nullptr},    {"sys", nullptr},       {"res", nullptr},     {"tag", nullptr},
-    {"add", nullptr},    {"volup", nullptr},     {"voldo", nullptr},   {"stats", nullptr},
-    {"post3", nullptr},  {"away", nullptr},      {"marquee", nullptr}, {"fw", nullptr},
-    {"rw", nullptr},     {"vox", nullptr},       {"vox2", nullptr},    {"mute", nullptr},
-    {"both", nullptr},   {"hide", nullptr},      {"show", nullptr},    {"help", words::Help},
-    {"spam", words::Spam}, {"mute2", nullptr},   {"auto", nullptr},    {"noauto", nullptr},
-    {"autostat", nullptr}, {"nostat", nullptr},  {"credit", words::Credit}, {"post", nullptr},
-    {"post2", nullptr},  {"start", nullptr},     {"finish", nullptr},
+    {"test", words::Test},       {"play", words::Play},        {"pause", words::Pause},
+    {"stop", words::Stop},       {"skip", words::Skip},        {"prev", words::Prev},
+    {"ver", words::Ver},         {"shuff", words::Shuff},      {"cls", nullptr},
+    {"sys", nullptr},            {"res", nullptr},             {"tag", words::Tag},
+    {"add", words::Add},         {"volup", words::VolUp},      {"voldo", words::VolDown},
+    {"stats", words::Stats},     {"post3", nullptr},           {"away", nullptr},
+    {"marquee", nullptr},        {"fw", words::Fw},            {"rw", words::Rw},
+    {"vox", nullptr},            {"vox2", nullptr},            {"mute", nullptr},
+    {"both", nullptr},           {"hide", nullptr},            {"show", nullptr},
+    {"help", words::Help},       {"spam", words::Spam},        {"mute2", nullptr},
+    {"auto", nullptr},           {"noauto", nullptr},          {"autostat", nullptr},
+    {"nostat", nullptr},         {"credit", words::Credit},    {"post", nullptr},
+    {"post2", nullptr},          {"start", words::Start},      {"finish", words::Finish},
 }};
 
 bool WordMatches(std::string_view text, std::string_view word) {

@@ -1,8 +1,15 @@
+#include <string>
+
 #include "commands/replies.h"
 #include "commands/words.h"
 #include "host/chat_output.h"
+#include "winamp/now_playing.h"
 
 namespace mw::words {
+
+void Test(Form1&) { PostToChat(std::string(replies::kTestLine) + GetWinampVersion()); }
+
+void Stats(Form1&) { PostToChat(ComposeStatsLine()); }
 
 void Ver(Form1&) {
   PostToChat(replies::kVerLine);

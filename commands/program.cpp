@@ -5,6 +5,7 @@
 #include "commands/dispatcher.h"
 #include "host/yhlt.h"
 #include "platform/messages.h"
+#include "winamp/winamp.h"
 
 namespace mw {
 
@@ -12,6 +13,11 @@ using platform::Desk;
 
 namespace {
 Program* running = nullptr;
+
+constexpr const char* kWinampMissingTitle = "NOTICE!!";
+constexpr const char* kWinampMissingNotice =
+    "Melowisp has detected that winamp is not open or not present on your system\r    \r"
+    "Please Open or Download Winamp to use this YahELite Extension";
 }  // namespace
 
 platform::LResult Form1WndProc(platform::Hwnd hwnd, std::uint32_t msg, platform::WParam w,
@@ -77,6 +83,7 @@ void Program::AnswerStateQuery(platform::Hwnd asker) {
 void Form_Load(Form1& form) {
   SetupExtension(form);
   Desk().MakeTopmost(form.hwnd);
+  if (!IsWinampRunning()) Desk().MessageBox(form.hwnd, kWinampMissingNotice, kWinampMissingTitle);
 }
 
 void Form_Unload(Form1& form) {

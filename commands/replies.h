@@ -4,6 +4,22 @@
 
 namespace mw::replies {
 
+inline constexpr const char* kTestLine = " Melowisp YahELite test complete on YahELite %VER% - Winamp Build ";
+inline constexpr const char* kPlay = "/emit <n><n>** Winamp Playing **<n><n>";
+inline constexpr const char* kPause = "/emit <n><n>** Winamp Paused / Unpaused **<n><n>";
+inline constexpr const char* kStop = "/emit <n><n> ** Winamp Stopped **<n><n>";
+inline constexpr const char* kSkip = "/emit <n><n>** Winamp Song Skipped **<n><n>";
+inline constexpr const char* kPrev = "/emit <n><n>** Playing Previous Winamp Song **<n><n>";
+inline constexpr const char* kShuff = "/emit <n><n>** Winamp Song Shuffle Toggled on/off **<n><n>";
+inline constexpr const char* kTag = "/emit <n><n>** Opening Winamp Mp3 ide info **<n><n>";
+inline constexpr const char* kAdd = "/emit <n><n>** Wianmp Add File Dialog opened **<n><n>";
+inline constexpr const char* kVolUp = "/emit <n><n>** Song Volume Raised up about 7 - 8% **<n><n>";
+inline constexpr const char* kVolDown = "/emit <n><n>** Song Volume lowered down about 7 - 8% **<n><n>";
+inline constexpr const char* kForward = "/emit <n><n>** Winamp Fastfowarded about 6 - 7% **<n><n>";
+inline constexpr const char* kRewind = "/emit <n><n>** Winamp Re-winded about 6 - 7% **<n><n>";
+inline constexpr const char* kStart = "/emit <n><n>** Start of Playlist **<n><n>";
+inline constexpr const char* kFinish = "/emit <n><n>** End of Playlist **<n><n>";
+
 inline constexpr const char* kVerLine =
     "/emit <n><n>** Melowisp Version 1.0.1.0 By Tavrin on YahELite %VER% **<n><n>";
 inline constexpr const char* kVerChatLine = ": ** Currently using Melowisp Version 1.0.1.0 By Tavrin **";

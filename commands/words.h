@@ -6,7 +6,25 @@
 
 namespace mw::words {
 
+// Player words: the reply first, then the action.
+void Play(Form1&);
+void Pause(Form1&);
+void Stop(Form1&);
+void Skip(Form1&);
+void Prev(Form1&);
+void Shuff(Form1&);
+void Tag(Form1&);
+void Add(Form1&);
+void VolUp(Form1&);
+void VolDown(Form1&);
+void Fw(Form1&);
+void Rw(Form1&);
+void Start(Form1&);
+void Finish(Form1&);
+
 // Information words.
+void Test(Form1&);
+void Stats(Form1&);
 void Ver(Form1&);
 void Help(Form1&);
 void Spam(Form1&);

@@ -72,6 +72,7 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
 
 DeskRun::~DeskRun() {
   host_.reset();
+  player_.reset();
   if (program_.hProcess) {
     if (ProgramRunning()) TerminateProcess(program_.hProcess, 1);
     CloseHandle(program_.hProcess);
@@ -214,6 +215,19 @@ void DeskRun::OpenHost(const std::string& title) {
   host_->Logic().SetEntersNeeded(hostEnters_);
 }
 
+void DeskRun::Player(const scenario::PlayerAction& action) {
+  using P = scenario::PlayerAction;
+  if (action.kind == P::Open) {
+    if (!player_ || !player_->IsOpen())
+      player_ = std::make_unique<DeskPlayer>(
+          [this](std::string_view kind, std::string_view text) { Report(kind, text); }, [this] { return Now(); });
+  } else if (action.kind == P::Close) {
+    player_.reset();
+  } else if (player_ && !player_->Apply(action)) {
+    Fail("the real window system cannot be made to refuse posts: 'player refuse' runs on the simulated desktop only");
+  }
+}
+
 void DeskRun::SendCopyData(const scenario::CopyData& data) {
   HWND target = ProgramWindow();
   if (!target) return;
@@ -286,6 +300,7 @@ bool DeskRun::Execute(const scenario::Action& action) {
                    if (host_) host_->UserEnters(a.text);
                  },
                  [&](const CopyData& a) { SendCopyData(a); },
+                 [&](const PlayerAction& a) { Player(a); },
                  [&](const Wait& a) { PumpFor(a.seconds); },
                  [&](const Clock&) {},  // the real wall clock is not ours to set
                  [&](const State& a) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desk/desk_chat_client.h"
+#include "desk/desk_player.h"
 #include "scenario/script.h"
 #include "scenario/transcript.h"
 
@@ -35,6 +36,7 @@ class DeskRun {
   std::vector<std::string> QueryState();
   void SendCopyData(const scenario::CopyData& data);
   void OpenHost(const std::string& title);
+  void Player(const scenario::PlayerAction& action);
   double Now();
   void Report(std::string_view kind, std::string_view text) { transcript_.Emit(kind, text); }
   void Fail(const std::string& what);
@@ -48,6 +50,7 @@ class DeskRun {
   bool exitReported_ = true;
   std::set<HWND> boxesSeen_;
   std::unique_ptr<DeskChatClient> host_;
+  std::unique_ptr<DeskPlayer> player_;
   bool hostNoInput_ = false;
   int hostEnters_ = 1;
   std::string stateAnswer_;

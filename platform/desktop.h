@@ -49,6 +49,9 @@ class Desktop {
   virtual void EnableWindow(Hwnd, bool enable) = 0;
   virtual ProcessId WindowProcess(Hwnd) = 0;
   virtual std::string ClassName(Hwnd, std::size_t bufferSize) = 0;
+  // The caption the window system keeps for a top-level window, at most
+  // bufferSize - 1 characters; never waits for the window's program.
+  virtual std::string WindowCaption(Hwnd, std::size_t bufferSize) = 0;
 
   // --- input and the foreground
   // Brings the top-level window with this exact title to the foreground.

@@ -81,6 +81,49 @@ std::optional<Action> ParseHost(std::string_view arg, std::string* error) {
   return std::nullopt;
 }
 
+std::optional<Action> ParsePlayer(std::string_view arg, std::string* error) {
+  using P = PlayerAction;
+  const std::size_t blank = arg.find(' ');
+  const std::string_view verb = arg.substr(0, blank);
+  const std::string_view rest = blank == std::string_view::npos ? std::string_view() : arg.substr(blank + 1);
+  const bool bare = blank == std::string_view::npos;
+  struct Simple {
+    std::string_view verb;
+    P::Kind kind;
+  };
+  for (const Simple& s : {Simple{"open", P::Open}, Simple{"close", P::Close}, Simple{"play", P::Play},
+                          Simple{"pause", P::Pause}, Simple{"stop", P::Stop}})
+    if (verb == s.verb && bare) return P{s.kind, {}, 0, false};
+  if (verb == "caption") return P{P::Caption, std::string(rest), 0, false};
+  if (verb == "refuse" || verb == "hang") {
+    if (rest == "on" || rest == "off") return P{verb == "hang" ? P::Hang : P::Refuse, {}, 0, rest == "on"};
+    *error = "player " + std::string(verb) + " takes on or off";
+    return std::nullopt;
+  }
+  struct Numbered {
+    std::string_view verb;
+    P::Kind kind;
+  };
+  for (const Numbered& n : {Numbered{"version", P::Version}, Numbered{"position", P::Position},
+                            Numbered{"length", P::Length}}) {
+    if (verb != n.verb) continue;
+    std::int64_t value = 0;
+    if (ParseInt(rest, &value)) return P{n.kind, {}, value, false};
+    *error = "player " + std::string(verb) + " needs a whole number";
+    return std::nullopt;
+  }
+  if (verb == "add") {
+    const std::size_t last = rest.rfind(' ');
+    std::int64_t seconds = 0;
+    if (last != std::string_view::npos && last > 0 && ParseInt(rest.substr(last + 1), &seconds) && seconds >= 1)
+      return P{P::Add, std::string(rest.substr(0, last)), seconds, false};
+    *error = "player add needs TITLE SECONDS (at least 1 second)";
+    return std::nullopt;
+  }
+  *error = "player takes open, close, add, caption, version, position, length, play, pause, stop, refuse, hang";
+  return std::nullopt;
+}
+
 std::optional<Action> ParseClock(std::string_view arg, std::string* error) {
   int h = 0, m = 0, s = 0;
   if (arg.size() == 8 && arg[2] == ':' && arg[5] == ':' && ParseInt(arg.substr(0, 2), &h) &&
@@ -114,6 +157,7 @@ std::optional<Action> ParseLine(std::string_view line, std::string* error) {
   if (word == "state") return State{std::string(arg)};
   if (word == "quit" && bare) return Quit{};
   if (word == "host") return ParseHost(arg, error);
+  if (word == "player") return ParsePlayer(arg, error);
   if (word == "user") return User{std::string(arg)};
   if (word == "clock") return ParseClock(arg, error);
   if (word == "wait") {

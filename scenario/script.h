@@ -31,13 +31,22 @@ struct CopyData {
   std::uint32_t count = 0;     // the byte count when nullData
   std::string bytes;
 };
+// The stand-in player: player open|close|add TITLE SECONDS|caption TEXT|
+// version N|position MS|length S|play|pause|stop|refuse on|off|hang on|off
+struct PlayerAction {
+  enum Kind { Open, Close, Add, Caption, Version, Position, Length, Play, Pause, Stop, Refuse, Hang };
+  Kind kind;
+  std::string text;
+  std::int64_t number = 0;
+  bool on = false;
+};
 struct Wait { double seconds; };
 struct Clock { int secondsSinceMidnight; };
 struct State { std::string field; };  // empty: every field
 struct Quit {};
 
 using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, Register, User,
-                            CopyData, Wait, Clock, State, Quit>;
+                            CopyData, PlayerAction, Wait, Clock, State, Quit>;
 
 struct Step {
   int line = 0;

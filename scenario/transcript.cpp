@@ -5,10 +5,11 @@
 
 namespace mw::scenario {
 
-bool IsVerboseKind(std::string_view kind) { return kind == "enter"; }
+bool IsVerboseKind(std::string_view kind) { return kind == "enter" || kind == "player query"; }
 
 void Transcript::Emit(std::string_view kind, std::string_view text) {
   if (!verbose_ && IsVerboseKind(kind)) return;
+  const std::lock_guard<std::mutex> lock(mutex_);
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", clock_ ? clock_() : 0.0);
   std::string line = seconds;

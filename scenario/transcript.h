@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <ostream>
 #include <string_view>
 
@@ -21,6 +22,7 @@ class Transcript {
   std::ostream& out_;
   bool verbose_;
   std::function<double()> clock_;
+  std::mutex mutex_;  // the test desk reports from more than one thread
 };
 
 // Kinds written only with --verbose.

@@ -146,10 +146,26 @@ bool SimDesktop::PostMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
   if (hwnd == 0) return true;  // to no window: lost, but accepted
   SimWindow* win = Window(hwnd);
   if (!win || win->refusePosts) return false;
-  At(now_, [this, hwnd, msg, w, l] {
-    if (SimWindow* target = Window(hwnd); target && !target->hung) Dispatch(hwnd, msg, w, l);
+  std::function<void()> deliver = [this, hwnd, msg, w, l] { Dispatch(hwnd, msg, w, l); };
+  At(now_, [this, hwnd, deliver] {
+    SimWindow* target = Window(hwnd);
+    if (!target) return;
+    if (target->hung)
+      target->heldPosts.push_back(deliver);
+    else
+      deliver();
   });
   return true;
+}
+
+void SimDesktop::SetHung(Hwnd hwnd, bool hung) {
+  SimWindow* w = Window(hwnd);
+  if (!w) return;
+  w->hung = hung;
+  if (hung) return;
+  std::vector<std::function<void()>> held;
+  held.swap(w->heldPosts);
+  for (auto& deliver : held) At(now_, deliver);
 }
 
 void SimDesktop::EnableWindow(Hwnd hwnd, bool enable) {
@@ -165,6 +181,12 @@ std::string SimDesktop::ClassName(Hwnd hwnd, std::size_t bufferSize) {
   SimWindow* w = Window(hwnd);
   if (!w || bufferSize == 0) return {};
   return w->windowClass.substr(0, bufferSize - 1);
+}
+
+std::string SimDesktop::WindowCaption(Hwnd hwnd, std::size_t bufferSize) {
+  SimWindow* w = Window(hwnd);
+  if (!w || bufferSize == 0) return {};
+  return w->text.substr(0, bufferSize - 1);
 }
 
 bool SimDesktop::ActivateByTitle(std::string_view title) {

@@ -46,6 +46,7 @@ struct SimWindow {
   Handler handler;                         // stand-in windows
   bool refusePosts = false;                // the window system refuses posts to it
   bool hung = false;                       // it answers no message
+  std::vector<std::function<void()>> heldPosts;  // posted while hung
 };
 
 class SimDesktop final : public platform::Desktop {
@@ -57,6 +58,9 @@ class SimDesktop final : public platform::Desktop {
                        Handler handler);
   SimWindow* Window(Hwnd hwnd);
   void SetForeground(Hwnd hwnd) { foreground_ = hwnd; }
+  // A hung window answers nothing; what is posted to it waits until it
+  // answers again.
+  void SetHung(Hwnd hwnd, bool hung);
   // Runs fn when the virtual clock reaches at (after the events already due then).
   void At(Micros at, std::function<void()> fn);
   Micros Now() const { return now_; }
@@ -81,6 +85,7 @@ class SimDesktop final : public platform::Desktop {
   void EnableWindow(Hwnd, bool enable) override;
   ProcessId WindowProcess(Hwnd) override;
   std::string ClassName(Hwnd, std::size_t bufferSize) override;
+  std::string WindowCaption(Hwnd, std::size_t bufferSize) override;
   bool ActivateByTitle(std::string_view title) override;
   Hwnd ForegroundWindow() override { return Window(foreground_) ? foreground_ : 0; }
   void PressEnter() override;

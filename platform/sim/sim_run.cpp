@@ -28,6 +28,7 @@ SimRun::SimRun(scenario::Transcript& transcript) : transcript_(transcript) {
 SimRun::~SimRun() {
   desk_.onEventDone = nullptr;
   host_.reset();
+  player_.reset();
   program_.reset();
   platform::SetDesk(nullptr);
 }
@@ -101,6 +102,7 @@ bool SimRun::Execute(const scenario::Action& action) {
             if (host_) host_->UserEnters(a.text);
           },
           [&](const CopyData& a) { SendCopyData(a); },
+          [&](const PlayerAction& a) { Player(a); },
           [&](const Wait&) {},  // the clock runs by itself
           [&](const Clock& a) { desk_.SetWallClock(a.secondsSinceMidnight); },
           [&](const State& a) {
@@ -121,6 +123,19 @@ void SimRun::OpenHost(const std::string& title) {
       desk_, title, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
   if (hostNoInput_) host_->RemoveInput();
   host_->Logic().SetEntersNeeded(hostEnters_);
+}
+
+void SimRun::Player(const scenario::PlayerAction& action) {
+  using P = scenario::PlayerAction;
+  if (action.kind == P::Open) {
+    if (!player_ || !player_->IsOpen())
+      player_ = std::make_unique<SimPlayer>(
+          desk_, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+  } else if (action.kind == P::Close) {
+    player_.reset();
+  } else if (player_ && player_->IsOpen()) {
+    player_->Apply(action);
+  }
 }
 
 void SimRun::SendCopyData(const scenario::CopyData& data) {

@@ -10,6 +10,7 @@
 #include "commands/program.h"
 #include "platform/sim/sim_chat_client.h"
 #include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_player.h"
 #include "scenario/script.h"
 #include "scenario/transcript.h"
 
@@ -35,12 +36,14 @@ class SimRun {
   void OnEventDone();
   void OpenHost(const std::string& title);
   void SendCopyData(const scenario::CopyData& data);
+  void Player(const scenario::PlayerAction& action);
   void Report(std::string_view kind, std::string_view text) { transcript_.Emit(kind, text); }
 
   SimDesktop desk_;
   scenario::Transcript& transcript_;
   std::unique_ptr<Program> program_;
   std::unique_ptr<SimChatClient> host_;
+  std::unique_ptr<SimPlayer> player_;
   bool hostNoInput_ = false;
   int hostEnters_ = 1;
   Hwnd stranger_ = 0;

@@ -86,6 +86,14 @@ std::string Win32Desktop::ClassName(Hwnd hwnd, std::size_t bufferSize) {
   return buffer;
 }
 
+std::string Win32Desktop::WindowCaption(Hwnd hwnd, std::size_t bufferSize) {
+  if (!hwnd || bufferSize == 0) return {};
+  std::string buffer(bufferSize, '\0');
+  const int n = GetWindowTextA(H(hwnd), buffer.data(), static_cast<int>(bufferSize));
+  buffer.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  return buffer;
+}
+
 bool Win32Desktop::ActivateByTitle(std::string_view title) {
   const std::string text(title);
   HWND target = FindWindowA(nullptr, text.c_str());

@@ -26,6 +26,7 @@ class Win32Desktop final : public platform::Desktop {
   void EnableWindow(Hwnd, bool enable) override;
   platform::ProcessId WindowProcess(Hwnd) override;
   std::string ClassName(Hwnd, std::size_t bufferSize) override;
+  std::string WindowCaption(Hwnd, std::size_t bufferSize) override;
   bool ActivateByTitle(std::string_view title) override;
   Hwnd ForegroundWindow() override;
   void PressEnter() override;

@@ -1,0 +1,77 @@
+#include "platform/sim/sim_player.h"
+
+#include "platform/messages.h"
+#include "winamp/winamp.h"
+
+namespace mw::sim {
+
+SimPlayer::SimPlayer(SimDesktop& desk, standins::Reporter report)
+    : desk_(desk), logic_(std::move(report), [&desk] { return desk.MonotonicSeconds(); }) {
+  window_ = desk_.CreateSimWindow(kWinampClass, "", 0, kPlayerProcess,
+                                  [this](Hwnd h, std::uint32_t m, WParam w, LParam l) { return Handle(h, m, w, l); });
+  desk_.Window(window_)->visible = true;
+  Sync();
+}
+
+SimPlayer::~SimPlayer() {
+  *alive_ = false;
+  desk_.DestroyWindow(window_);
+}
+
+std::optional<LResult> SimPlayer::Handle(Hwnd, std::uint32_t msg, WParam w, LParam l) {
+  if (msg == wm::User) {
+    const LResult answer = static_cast<LResult>(logic_.Query(static_cast<std::int64_t>(l), static_cast<std::int64_t>(w)));
+    Sync();
+    return answer;
+  }
+  if (msg == wm::Command) {
+    const bool closes = logic_.Command(static_cast<std::int64_t>(w));
+    if (closes)
+      desk_.DestroyWindow(window_);
+    else
+      Sync();
+    return 0;
+  }
+  return std::nullopt;
+}
+
+void SimPlayer::Sync() {
+  SimWindow* window = desk_.Window(window_);
+  if (!window) return;
+  logic_.Update();
+  window->text = logic_.Caption();
+  const std::optional<double> change = logic_.NextChange();
+  if (!change) return;
+  const auto at = static_cast<Micros>(*change * 1e6 + 0.5);
+  if (wakeAt_ == at) return;
+  wakeAt_ = at;
+  desk_.At(at, [this, alive = std::weak_ptr<bool>(alive_), at] {
+    if (auto live = alive.lock(); live && *live && wakeAt_ == at) {
+      wakeAt_.reset();
+      Sync();
+    }
+  });
+}
+
+void SimPlayer::Apply(const scenario::PlayerAction& a) {
+  using P = scenario::PlayerAction;
+  switch (a.kind) {
+    case P::Add: logic_.Add(a.text, a.number); break;
+    case P::Caption: logic_.SetCaption(a.text); break;
+    case P::Version: logic_.SetVersion(a.number); break;
+    case P::Position: logic_.SetPosition(a.number); break;
+    case P::Length: logic_.SetLength(a.number); break;
+    case P::Play: logic_.Play(); break;
+    case P::Pause: logic_.Pause(); break;
+    case P::Stop: logic_.Stop(); break;
+    case P::Refuse:
+      if (SimWindow* w = desk_.Window(window_)) w->refusePosts = a.on;
+      break;
+    case P::Hang: desk_.SetHung(window_, a.on); break;
+    case P::Open:
+    case P::Close: break;  // the run opens and closes the player itself
+  }
+  Sync();
+}
+
+}  // namespace mw::sim

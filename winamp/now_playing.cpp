@@ -1,0 +1,102 @@
+#include "winamp/now_playing.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/desktop.h"
+#include "winamp/winamp.h"
+
+namespace mw {
+
+namespace {
+
+constexpr std::string_view kSuffix = " - Winamp";
+constexpr std::string_view kNumberMark = ". ";
+
+std::string ReadCaption() {
+  FindWinampWindow();
+  return platform::Desk().WindowCaption(WinampWindow, kCaptionBuffer);
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+std::string SongTitleFromCaption(std::string_view caption) {
+  std::string_view text = caption.substr(0, caption.find(kSuffix));
+  if (const std::size_t mark = text.find(kNumberMark); mark != std::string_view::npos)
+    text = TrimBlanks(text.substr(mark + kNumberMark.size()));
+  return std::string(text);
+}
+
+std::int16_t TrackNumberFromCaption(std::string_view caption) {
+  const std::size_t mark = caption.find(kNumberMark);
+  if (mark == std::string_view::npos) return 0;
+  std::string_view digits = TrimBlanks(caption.substr(0, mark));
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  std::int16_t number = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return 0;
+  return number;
+}
+
+std::string MinutesSeconds(std::int64_t seconds) {
+  const std::int64_t minutes = seconds / 60;  // toward zero
+  const std::int64_t rest = seconds % 60;     // with the sign of seconds
+  const std::int64_t size = rest < 0 ? -rest : rest;
+  std::string text = std::to_string(minutes) + ":";
+  if (rest < 0) text += '-';
+  if (size < 10) text += '0';
+  return text + std::to_string(size);
+}
+
+std::string ElapsedText(std::int32_t positionMs, std::int32_t lengthS) {
+  const auto elapsed = static_cast<std::int64_t>(std::nearbyint(positionMs / 1000.0));
+  return MinutesSeconds(elapsed) + " / " + MinutesSeconds(lengthS);
+}
+
+std::int32_t PercentPlayed(std::int32_t positionMs, std::int32_t lengthS) {
+  if (lengthS == 0) return 0;
+  const double percent = std::nearbyint(positionMs / 1000.0 / lengthS * 100.0);
+  constexpr double lo = std::numeric_limits<std::int32_t>::min(), hi = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(std::clamp(percent, lo, hi));
+}
+
+std::string GetSongTitle() { return SongTitleFromCaption(ReadCaption()); }
+
+std::int16_t GetTrackNumber() { return TrackNumberFromCaption(ReadCaption()); }
+
+std::string GetWinampVersion() { return std::to_string(QueryWinamp(kQueryVersion, 0)); }
+
+std::string GetElapsedText() {
+  const std::int32_t position = QueryWinamp(kQueryPlayback, 0);
+  const std::int32_t length = QueryWinamp(kQueryPlayback, 1);
+  return ElapsedText(position, length);
+}
+
+std::int32_t GetPercentPlayed() {
+  const std::int32_t length = QueryWinamp(kQueryPlayback, 1);
+  const std::int32_t position = QueryWinamp(kQueryPlayback, 0);
+  return PercentPlayed(position, length);
+}
+
+std::int32_t GetPlaylistLength() { return QueryWinamp(kQueryPlaylistLength, 0); }
+
+std::string ComposeStatsLine() {
+  std::string line = "/emit <n><n>**Stats **<n>Song: ** ";
+  line += GetSongTitle();
+  line += "<n>Elapsed Time: ** ";
+  line += GetElapsedText();
+  line += "<n>Tracks Loaded: ** ";
+  line += std::to_string(GetPlaylistLength());
+  line += "<n>";
+  return line;
+}
+
+}  // namespace mw

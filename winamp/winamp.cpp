@@ -1,0 +1,71 @@
+#include "winamp/winamp.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/messages.h"
+
+namespace mw {
+
+using platform::Desk;
+
+platform::Hwnd WinampWindow = 0;
+
+void FindWinampWindow() { WinampWindow = Desk().FindWindow(kWinampClass); }
+
+bool IsWinampRunning() {
+  FindWinampWindow();
+  return WinampWindow != 0;
+}
+
+std::int32_t QueryWinamp(std::int32_t id, std::int32_t data) {
+  FindWinampWindow();
+  if (!WinampWindow) return 0;
+  platform::LResult answer = 0;
+  if (!Desk().SendMessageTimeout(WinampWindow, wm::User, static_cast<platform::WParam>(data),
+                                 static_cast<platform::LParam>(id), kQueryTimeoutMs, &answer))
+    return 0;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(answer));  // the low 32 bits
+}
+
+void SendWinampCommand(std::int32_t id, std::int32_t data) {
+  FindWinampWindow();
+  const double startSecond = std::nearbyint(Desk().SecondsSinceMidnight());
+  if (Desk().PostMessage(WinampWindow, wm::Command, static_cast<platform::WParam>(id),
+                         static_cast<platform::LParam>(data)))
+    return;
+  // Refused: keep the program running for a while, then give up. The clock
+  // is the time of day, so the wait also ends when it wraps at midnight.
+  const double until = startSecond + kRefusedPostWaitSeconds;
+  for (;;) {
+    Desk().PumpEvents();
+    const double now = Desk().SecondsSinceMidnight();
+    if (now >= until || now < kRefusedPostWaitSeconds) return;
+    const double left = std::min(until - now, 86400.0 - now);
+    Desk().WaitForEvents(Desk().MonotonicSeconds() + left);
+  }
+}
+
+namespace {
+void Post(std::int32_t id, int times) {
+  for (int i = 0; i < times; ++i) SendWinampCommand(id, 0);
+}
+}  // namespace
+
+void PreviousTrack() { Post(kPreviousTrack, 1); }
+void PlayTrack() { Post(kPlayTrack, 1); }
+void PauseTrack() { Post(kPauseTrack, 1); }
+void StopTrack() { Post(kStopTrack, 1); }
+void NextTrack() { Post(kNextTrack, 1); }
+void CloseWinamp() { Post(kCloseWinamp, 1); }
+void ToggleShuffle() { Post(kToggleShuffle, 1); }
+void OpenAddFileDialog() { Post(kOpenAddFileDialog, 1); }
+void OpenFileInfo() { Post(kOpenFileInfo, 1); }
+void VolumeUp() { Post(kVolumeUp, 5); }
+void VolumeDown() { Post(kVolumeDown, 5); }
+void FastForward() { Post(kFastForward, 6); }
+void Rewind() { Post(kRewind, 6); }
+void JumpToPlaylistStart() { Post(kJumpToPlaylistStart, 1); }
+void JumpToPlaylistEnd() { Post(kJumpToPlaylistEnd, 1); }
+
+}  // namespace mw

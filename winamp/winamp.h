@@ -1,0 +1,71 @@
+// The player link: finding the player's window ("Winamp v1.x"), the posted
+// command and the synchronous query, and the transport operations.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/desktop.h"
+
+namespace mw {
+
+inline constexpr const char* kWinampClass = "Winamp v1.x";
+// A query gives up after this long and answers 0: a hung player never
+// freezes the chat, the timers or the window.
+inline constexpr unsigned kQueryTimeoutMs = 200;
+// A refused post waits this long (pumping events) before it returns.
+inline constexpr int kRefusedPostWaitSeconds = 10;
+
+// The player's window as the last operation found it; 0 when none.
+extern platform::Hwnd WinampWindow;
+
+void FindWinampWindow();
+bool IsWinampRunning();
+// WM_USER to the player: wParam = data, lParam = id; its answer, or 0.
+std::int32_t QueryWinamp(std::int32_t id, std::int32_t data);
+// Posts WM_COMMAND (wParam = id, lParam = data) to the player. A refused post
+// pumps events until ten seconds after the start second, or until midnight.
+void SendWinampCommand(std::int32_t id, std::int32_t data);
+
+// Command identifiers and their posts.
+enum WinampCommand : std::int32_t {
+  kCloseWinamp = 40001,
+  kToggleShuffle = 40023,
+  kOpenAddFileDialog = 40029,
+  kPreviousTrack = 40044,
+  kPlayTrack = 40045,
+  kPauseTrack = 40046,
+  kStopTrack = 40047,
+  kNextTrack = 40048,
+  kVolumeUp = 40058,
+  kVolumeDown = 40059,
+  kRewind = 40144,
+  kFastForward = 40148,
+  kJumpToPlaylistStart = 40154,
+  kJumpToPlaylistEnd = 40158,
+  kOpenFileInfo = 40188,
+};
+
+// Query identifiers (lParam) with their argument (wParam).
+enum WinampQuery : std::int32_t {
+  kQueryVersion = 0,
+  kQueryPlayback = 105,  // data 0: position in ms; data 1: length in s
+  kQueryPlaylistLength = 124,
+};
+
+void PreviousTrack();
+void PlayTrack();
+void PauseTrack();
+void StopTrack();
+void NextTrack();
+void CloseWinamp();
+void ToggleShuffle();
+void OpenAddFileDialog();
+void OpenFileInfo();
+void VolumeUp();     // five posts
+void VolumeDown();   // five posts
+void FastForward();  // six posts
+void Rewind();       // six posts
+void JumpToPlaylistStart();
+void JumpToPlaylistEnd();
+
+}  // namespace mw
