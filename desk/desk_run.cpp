@@ -301,6 +301,7 @@ bool DeskRun::Execute(const scenario::Action& action) {
                  },
                  [&](const CopyData& a) { SendCopyData(a); },
                  [&](const PlayerAction& a) { Player(a); },
+                 [&](const ButtonAction&) { Fail("button, mouse, key, focus and blur run on the simulated desktop only"); },
                  [&](const Wait& a) { PumpFor(a.seconds); },
                  [&](const Clock&) {},  // the real wall clock is not ours to set
                  [&](const State& a) {

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "desk/desk_gallery.h"
 #include "desk/desk_run.h"
 #include "scenario/script.h"
 
@@ -39,6 +40,7 @@ int Forge(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--forge") == 0) return Forge(argc, argv);
+  if (argc >= 3 && std::strcmp(argv[1], "--gallery") == 0) return mw::desk::DrawGallery(argv[2]);
   bool verbose = false;
   std::string file, program;
   for (int i = 1; i < argc; ++i) {

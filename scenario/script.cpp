@@ -158,6 +158,10 @@ std::optional<Action> ParseLine(std::string_view line, std::string* error) {
   if (word == "quit" && bare) return Quit{};
   if (word == "host") return ParseHost(arg, error);
   if (word == "player") return ParsePlayer(arg, error);
+  if (IsButtonDirective(word)) {
+    if (auto button = ParseButtonAction(word, arg, error)) return *button;
+    return std::nullopt;
+  }
   if (word == "user") return User{std::string(arg)};
   if (word == "clock") return ParseClock(arg, error);
   if (word == "wait") {

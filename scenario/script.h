@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "scenario/button_action.h"
+
 namespace mw::scenario {
 
 struct Start {};
@@ -46,7 +48,7 @@ struct State { std::string field; };  // empty: every field
 struct Quit {};
 
 using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, Register, User,
-                            CopyData, PlayerAction, Wait, Clock, State, Quit>;
+                            CopyData, PlayerAction, ButtonAction, Wait, Clock, State, Quit>;
 
 struct Step {
   int line = 0;

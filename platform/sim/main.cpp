@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/sim/gallery.h"
 #include "platform/sim/sim_run.h"
 #include "scenario/script.h"
 #include "scenario/transcript.h"
@@ -78,8 +79,11 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--verbose") {
       verbose = true;
+    } else if (arg == "--gallery" && i + 1 < argc) {
+      return mw::sim::DrawGallery(argv[i + 1]);
     } else if (arg == "--help" || arg == "-h") {
-      std::cout << "usage: melowisp-sim [--verbose] [SCENARIO]\n";
+      std::cout << "usage: melowisp-sim [--verbose] [SCENARIO]\n"
+                   "       melowisp-sim --gallery FILE.png\n";
       return 0;
     } else if (file.empty()) {
       file = arg;

@@ -29,6 +29,7 @@ SimRun::~SimRun() {
   desk_.onEventDone = nullptr;
   host_.reset();
   player_.reset();
+  buttons_.reset();
   program_.reset();
   platform::SetDesk(nullptr);
 }
@@ -103,6 +104,12 @@ bool SimRun::Execute(const scenario::Action& action) {
           },
           [&](const CopyData& a) { SendCopyData(a); },
           [&](const PlayerAction& a) { Player(a); },
+          [&](const ButtonAction& a) {
+            if (!buttons_)
+              buttons_ = std::make_unique<SimButtonStage>(
+                  desk_, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+            buttons_->Apply(a);
+          },
           [&](const Wait&) {},  // the clock runs by itself
           [&](const Clock& a) { desk_.SetWallClock(a.secondsSinceMidnight); },
           [&](const State& a) {

@@ -9,6 +9,7 @@
 
 #include "commands/program.h"
 #include "platform/sim/sim_chat_client.h"
+#include "platform/sim/sim_button_stage.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_player.h"
 #include "scenario/script.h"
@@ -44,6 +45,7 @@ class SimRun {
   std::unique_ptr<Program> program_;
   std::unique_ptr<SimChatClient> host_;
   std::unique_ptr<SimPlayer> player_;
+  std::unique_ptr<SimButtonStage> buttons_;
   bool hostNoInput_ = false;
   int hostEnters_ = 1;
   Hwnd stranger_ = 0;
