@@ -1,13 +1,55 @@
 // The faces of the button types: what RedrawButton draws for each type after
 // the face colour fill and before the picture. A type outside 1..14 has no
-// face: only the face colour and the picture show.
+// face: only the face colour and the picture show. The shared pieces live
+// here: the vertical gradient and the corner pixels.
+#include <cmath>
+
 #include "button/facet_button.h"
 
 namespace mw::button {
 
-void FacetButton::DrawFace(std::uint8_t /*state*/) {
-  // The faces of the fourteen types are not drawn yet: every type shows the
-  // face colour and its picture only.
+void FacetButton::DrawFace(Look look) {
+  switch (s_.buttonType) {
+    case RoundedGradient: DrawRoundedGradientFace(look); break;
+    case RoundedFramed: DrawRoundedFramedFace(look); break;
+    case Etched: DrawEtchedFace(look); break;
+    case GradientFramed: DrawGradientFramedFace(look); break;
+    case FramedRaised:
+    case Standard3D:
+    case Soft3D:
+    case ThinRaised:
+    case HoverThin:
+    case HoverHighlight:
+    case PictureOnly:
+    case Transparent:
+    case HoverRaised:
+    case Oval: DrawClassicFace(look); break;
+    default: break;
+  }
+}
+
+void FacetButton::DrawGradient(Rgb base, int span, bool proportionalBlue, bool bottomUp) {
+  // Line y (1..H) is the base shifted by -step * y, the step kept in single
+  // precision and the product rounded to the nearest integer, halves to
+  // even. Top-down, row 0 keeps the face colour and line H falls below the
+  // surface; bottom-up, line y lands on row H - y.
+  const int W = st_.buttonWidth, H = st_.buttonHeight;
+  if (H <= 0) return;
+  const float step = static_cast<float>(span) / static_cast<float>(H);
+  for (int y = 1; y <= H; ++y) {
+    const float shift = -step * static_cast<float>(y);
+    const int amount = static_cast<int>(std::nearbyint(shift));
+    const int row = bottomUp ? H - y : y;
+    DrawLine(0, row, W, row, ShiftColor(base, amount, proportionalBlue));
+  }
+}
+
+void FacetButton::DrawCornerPixels(Rgb colour) {
+  const int W = st_.buttonWidth, H = st_.buttonHeight;
+  PutPixel(1, 1, colour);
+  PutPixel(1, H - 2, colour);
+  PutPixel(W - 2, 1, colour);
+  PutPixel(W - 2, H - 2, colour);
 }
 
 }  // namespace mw::button

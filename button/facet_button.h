@@ -158,6 +158,8 @@ class FacetButton {
   void DrawLine(int x1, int y1, int x2, int y2, Rgb colour);
   void PutPixel(int x, int y, Rgb colour);
   void DrawBevel(Rgb c1, Rgb c2, Rgb c3, Rgb c4, int offset, bool outerOnly);
+  // Vertical gradient from `base` over `span` shades, top-down or bottom-up.
+  void DrawGradient(Rgb base, int span, bool proportionalBlue, bool bottomUp);
   void DrawFocusFrame();
   void LayoutCaption();
   void DrawCaption(std::uint8_t style);
@@ -190,7 +192,18 @@ class FacetButton {
   void ApplyFont(const platform::FontSpec& font);
   void ApplyPointer();
   void DrawText(const Rect& rect, Rgb colour);
-  void DrawFace(std::uint8_t state);
+
+  // Faces (the looks of each type), after the face colour fill.
+  enum class Look { Up, Down, Disabled };
+  void DrawFace(Look look);
+  void DrawClassicFace(Look look);  // types 1, 2, 6..13
+  void DrawRoundedGradientFace(Look look);
+  void DrawRoundedFramedFace(Look look);
+  void DrawEtchedFace(Look look);
+  void DrawGradientFramedFace(Look look);
+  void DrawCaptionUp() { DrawCaption(st_.isOver ? CaptionHover : CaptionNormal); }
+  void DrawCornerPixels(Rgb colour);
+  bool MarkedDefault() const { return site_->DisplayAsDefault(); }
   bool HasPicture() const { return s_.pictureNormal && !s_.pictureNormal->Empty(); }
 
   platform::Canvas& canvas_;

@@ -23,13 +23,13 @@ void FacetButton::RedrawButton(std::uint8_t state, bool force) {
   }
   DrawRectangle(0, 0, st_.buttonWidth, st_.buttonHeight, c_.faceColor, false);
   if (!s_.enabled) {
-    DrawFace(state);
+    DrawFace(Look::Disabled);
     DrawPictures(kPictureDisabled);
   } else if (state == kStateUp) {
-    DrawFace(state);
+    DrawFace(Look::Up);
     DrawPictures(kPictureUp);
   } else if (state == kStateDown) {
-    DrawFace(state);
+    DrawFace(Look::Down);
     DrawPictures(kPictureDown);
   }
   if (hoverColors) {

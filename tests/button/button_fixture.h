@@ -16,6 +16,7 @@ class RecordingSite : public ButtonSite {
  public:
   void PropertyChanged(std::string_view key) override { reports.emplace_back(key); }
   bool UserMode() const override { return userMode; }
+  bool DisplayAsDefault() const override { return displayAsDefault; }
   void EnableWindow(bool enable) override { windowEnabled = enable; }
   void SetPointer(std::int16_t p, const PictureRef& icon) override {
     pointer = p;
@@ -33,6 +34,7 @@ class RecordingSite : public ButtonSite {
 
   std::vector<std::string> reports;
   bool userMode = true;
+  bool displayAsDefault = false;
   bool windowEnabled = true;
   std::int16_t pointer = -1;
   PictureRef pointerIcon;

@@ -152,7 +152,7 @@ TEST(PictureLooks, PictureOverWithoutPictureNormalIsNeverDrawn) {
   t.button.SetPictureOver(PictureFromRows({"rr"}, {{'r', kRed}}));
   t.button.State().isOver = true;
   t.button.RedrawButton(kStateUp, true);
-  for (Rgb px : t.canvas.Pixels().pixels) ASSERT_EQ(px, t.button.Colors().faceColor);
+  for (Rgb px : t.canvas.Pixels().pixels) ASSERT_NE(px, kRed);
 }
 
 TEST(PictureLooks, PictureOverWhileHoveredAndDown) {
