@@ -13,14 +13,14 @@ const std::array<CommandEntry, kCommandCount> CommandTable = {{
     {"ver", words::Ver},         {"shuff", words::Shuff},      {"cls", nullptr},
     {"sys", nullptr},            {"res", nullptr},             {"tag", words::Tag},
     {"add", words::Add},         {"volup", words::VolUp},      {"voldo", words::VolDown},
-    {"stats", words::Stats},     {"post3", nullptr},           {"away", nullptr},
-    {"marquee", nullptr},        {"fw", words::Fw},            {"rw", words::Rw},
-    {"vox", nullptr},            {"vox2", nullptr},            {"mute", nullptr},
-    {"both", nullptr},           {"hide", nullptr},            {"show", nullptr},
-    {"help", words::Help},       {"spam", words::Spam},        {"mute2", nullptr},
-    {"auto", nullptr},           {"noauto", nullptr},          {"autostat", nullptr},
-    {"nostat", nullptr},         {"credit", words::Credit},    {"post", nullptr},
-    {"post2", nullptr},          {"start", words::Start},      {"finish", words::Finish},
+    {"stats", words::Stats},     {"post3", words::Post3},           {"away", words::Away},
+    {"marquee", words::Marquee},        {"fw", words::Fw},            {"rw", words::Rw},
+    {"vox", words::Vox},            {"vox2", words::Vox2},            {"mute", words::Mute},
+    {"both", words::Both},           {"hide", nullptr},            {"show", nullptr},
+    {"help", words::Help},       {"spam", words::Spam},        {"mute2", words::Mute2},
+    {"auto", words::Auto},           {"noauto", words::NoAuto},          {"autostat", words::AutoStat},
+    {"nostat", words::NoStat},         {"credit", words::Credit},    {"post", words::Post},
+    {"post2", words::Post2},          {"start", words::Start},      {"finish", words::Finish},
 }};
 
 bool WordMatches(std::string_view text, std::string_view word) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "announcer/auto_timers.h"
 #include "commands/dispatcher.h"
 #include "host/yhlt.h"
 #include "platform/messages.h"
@@ -46,6 +47,10 @@ platform::LResult Form1WndProc(platform::Hwnd hwnd, std::uint32_t msg, platform:
 Program::Program() {
   running = this;
   form_.Timer1.SetHandler([this] { Timer1_Timer(form_); });
+  form_.Timer2.SetHandler([this] { Timer2_Timer(form_); });
+  form_.Timer3.SetHandler([this] { Timer3_Timer(form_); });
+  form_.Timer4.SetHandler([this] { Timer4_Timer(form_); });
+  form_.Timer5.SetHandler([this] { Timer5_Timer(form_); });
   form_.hwnd = Desk().CreateMainWindow(kMainCaption, Form1WndProc);
   stateQueryId_ = Desk().RegisterWindowMessage(kStateQueryName);
   for (Timer* timer : form_.Timers()) timer->Attach(form_.hwnd);

@@ -20,6 +20,19 @@ inline constexpr const char* kRewind = "/emit <n><n>** Winamp Re-winded about 6 
 inline constexpr const char* kStart = "/emit <n><n>** Start of Playlist **<n><n>";
 inline constexpr const char* kFinish = "/emit <n><n>** End of Playlist **<n><n>";
 
+inline constexpr const char* kVox =
+    "/emit <n><n>** YahELite VoxBar Locked/Unlocked ** 'use /ex vox to toggle on/off'<n><n>";
+inline constexpr const char* kVox2 =
+    "/emit <n><n>** YahELite YahVox Locked/Unlocked ** 'use /ex vox to toggle on/off'<n><n>";
+inline constexpr const char* kMute =
+    "/emit <n><n>** YahELite VoxBar Muted/UnMuted ** 'use /ex mute to toggle on/off'<n><n>";
+inline constexpr const char* kMute2 =
+    "/emit <n><n>** YahELite YahVox Muted/UnMuted ** 'use /ex mute to toggle on/off'<n><n>";
+inline constexpr const char* kAuto = "/emit <n><n>** Auto Post engaged **<n><n>";
+inline constexpr const char* kNoAuto = "/emit <n><n>** Auto Post Disengaged **<n><n>";
+inline constexpr const char* kAutoStat = "/emit <n><n>** Auto Yahoo! Song status engaged **<n><n>";
+inline constexpr const char* kNoStat = "/emit <n><n>** Auto Yahoo! Song status Disengaged **<n><n>";
+
 inline constexpr const char* kVerLine =
     "/emit <n><n>** Melowisp Version 1.0.1.0 By Tavrin on YahELite %VER% **<n><n>";
 inline constexpr const char* kVerChatLine = ": ** Currently using Melowisp Version 1.0.1.0 By Tavrin **";

@@ -22,6 +22,22 @@ void Rw(Form1&);
 void Start(Form1&);
 void Finish(Form1&);
 
+// Announcement, automatic and voice-bar words.
+void Post(Form1&);
+void Post2(Form1&);
+void Post3(Form1&);
+void Away(Form1&);
+void Both(Form1&);
+void Marquee(Form1&);
+void Auto(Form1&);
+void NoAuto(Form1&);
+void AutoStat(Form1&);
+void NoStat(Form1&);
+void Vox(Form1&);
+void Vox2(Form1&);
+void Mute(Form1&);
+void Mute2(Form1&);
+
 // Information words.
 void Test(Form1&);
 void Stats(Form1&);

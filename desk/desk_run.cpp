@@ -73,6 +73,7 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
 DeskRun::~DeskRun() {
   host_.reset();
   player_.reset();
+  voice_.reset();
   if (program_.hProcess) {
     if (ProgramRunning()) TerminateProcess(program_.hProcess, 1);
     CloseHandle(program_.hProcess);
@@ -301,6 +302,17 @@ bool DeskRun::Execute(const scenario::Action& action) {
                  },
                  [&](const CopyData& a) { SendCopyData(a); },
                  [&](const PlayerAction& a) { Player(a); },
+                 [&](const VoxAction& a) {
+                   if (a.kind == VoxAction::Open) {
+                     voice_.reset();
+                     voice_ = std::make_unique<DeskVoiceWindow>(
+                         a.number, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+                   } else if (a.kind == VoxAction::Close) {
+                     voice_.reset();
+                   } else if (voice_) {
+                     voice_->Disable(a.number);
+                   }
+                 },
                  [&](const ButtonAction&) { Fail("button, mouse, key, focus and blur run on the simulated desktop only"); },
                  [&](const Wait& a) { PumpFor(a.seconds); },
                  [&](const Clock&) {},  // the real wall clock is not ours to set

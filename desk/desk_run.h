@@ -11,6 +11,7 @@
 
 #include "desk/desk_chat_client.h"
 #include "desk/desk_player.h"
+#include "desk/desk_voice_window.h"
 #include "scenario/script.h"
 #include "scenario/transcript.h"
 
@@ -51,6 +52,7 @@ class DeskRun {
   std::set<HWND> boxesSeen_;
   std::unique_ptr<DeskChatClient> host_;
   std::unique_ptr<DeskPlayer> player_;
+  std::unique_ptr<DeskVoiceWindow> voice_;
   bool hostNoInput_ = false;
   int hostEnters_ = 1;
   std::string stateAnswer_;

@@ -6,6 +6,7 @@
 namespace mw::wm {
 
 inline constexpr std::uint32_t Destroy = 0x0002;
+inline constexpr std::uint32_t Enable = 0x000A;
 inline constexpr std::uint32_t SetText = 0x000C;
 inline constexpr std::uint32_t GetText = 0x000D;
 inline constexpr std::uint32_t GetTextLength = 0x000E;

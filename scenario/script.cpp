@@ -124,6 +124,16 @@ std::optional<Action> ParsePlayer(std::string_view arg, std::string* error) {
   return std::nullopt;
 }
 
+std::optional<Action> ParseVox(std::string_view arg, std::string* error) {
+  int n = 0;
+  if (arg == "close") return VoxAction{VoxAction::Close, 0};
+  if (arg.starts_with("open ") && ParseInt(arg.substr(5), &n) && n >= 0 && n <= 64)
+    return VoxAction{VoxAction::Open, n};
+  if (arg.starts_with("disable ") && ParseInt(arg.substr(8), &n) && n >= 1) return VoxAction{VoxAction::Disable, n};
+  *error = "vox takes open N (0 to 64 static children), close or disable K";
+  return std::nullopt;
+}
+
 std::optional<Action> ParseClock(std::string_view arg, std::string* error) {
   int h = 0, m = 0, s = 0;
   if (arg.size() == 8 && arg[2] == ':' && arg[5] == ':' && ParseInt(arg.substr(0, 2), &h) &&
@@ -158,6 +168,7 @@ std::optional<Action> ParseLine(std::string_view line, std::string* error) {
   if (word == "quit" && bare) return Quit{};
   if (word == "host") return ParseHost(arg, error);
   if (word == "player") return ParsePlayer(arg, error);
+  if (word == "vox") return ParseVox(arg, error);
   if (IsButtonDirective(word)) {
     if (auto button = ParseButtonAction(word, arg, error)) return *button;
     return std::nullopt;

@@ -42,13 +42,19 @@ struct PlayerAction {
   std::int64_t number = 0;
   bool on = false;
 };
+// The stand-in voice window: vox open N | vox close | vox disable K
+struct VoxAction {
+  enum Kind { Open, Close, Disable };
+  Kind kind;
+  int number = 0;
+};
 struct Wait { double seconds; };
 struct Clock { int secondsSinceMidnight; };
 struct State { std::string field; };  // empty: every field
 struct Quit {};
 
 using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, Register, User,
-                            CopyData, PlayerAction, ButtonAction, Wait, Clock, State, Quit>;
+                            CopyData, PlayerAction, VoxAction, ButtonAction, Wait, Clock, State, Quit>;
 
 struct Step {
   int line = 0;

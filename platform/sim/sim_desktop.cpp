@@ -169,7 +169,10 @@ void SimDesktop::SetHung(Hwnd hwnd, bool hung) {
 }
 
 void SimDesktop::EnableWindow(Hwnd hwnd, bool enable) {
-  if (SimWindow* w = Window(hwnd)) w->enabled = enable;
+  SimWindow* w = Window(hwnd);
+  if (!w || w->enabled == enable) return;
+  w->enabled = enable;
+  SendMessage(hwnd, wm::Enable, enable ? 1 : 0, 0);  // only a change is told
 }
 
 ProcessId SimDesktop::WindowProcess(Hwnd hwnd) {

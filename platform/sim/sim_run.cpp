@@ -29,6 +29,7 @@ SimRun::~SimRun() {
   desk_.onEventDone = nullptr;
   host_.reset();
   player_.reset();
+  voice_.reset();
   buttons_.reset();
   program_.reset();
   platform::SetDesk(nullptr);
@@ -104,6 +105,17 @@ bool SimRun::Execute(const scenario::Action& action) {
           },
           [&](const CopyData& a) { SendCopyData(a); },
           [&](const PlayerAction& a) { Player(a); },
+          [&](const VoxAction& a) {
+            if (a.kind == VoxAction::Open) {
+              voice_.reset();
+              voice_ = std::make_unique<SimVoiceWindow>(
+                  desk_, a.number, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+            } else if (a.kind == VoxAction::Close) {
+              voice_.reset();
+            } else if (voice_) {
+              voice_->Disable(a.number);
+            }
+          },
           [&](const ButtonAction& a) {
             if (!buttons_)
               buttons_ = std::make_unique<SimButtonStage>(

@@ -12,6 +12,7 @@
 #include "platform/sim/sim_button_stage.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_player.h"
+#include "platform/sim/sim_voice_window.h"
 #include "scenario/script.h"
 #include "scenario/transcript.h"
 
@@ -45,6 +46,7 @@ class SimRun {
   std::unique_ptr<Program> program_;
   std::unique_ptr<SimChatClient> host_;
   std::unique_ptr<SimPlayer> player_;
+  std::unique_ptr<SimVoiceWindow> voice_;
   std::unique_ptr<SimButtonStage> buttons_;
   bool hostNoInput_ = false;
   int hostEnters_ = 1;
