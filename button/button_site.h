@@ -1,4 +1,5 @@
-// What the button asks of the window that contains it. Every method has a
+// What the button asks of the window that contains it, and where its events
+// go (ButtonEvents). Every method has a
 // harmless default, so a button can live without a container (in tests, or
 // before it is placed): no designer, no change notices, the desktop's own
 // colours and font.
@@ -9,15 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "button/button_events.h"
 #include "button/picture.h"
 #include "button/types.h"
 #include "platform/canvas.h"
 
 namespace mw::button {
 
-class ButtonSite {
+class ButtonSite : public ButtonEvents {
  public:
-  virtual ~ButtonSite() = default;
 
   // A stored setting changed (the key it is stored under).
   virtual void PropertyChanged(std::string_view /*key*/) {}
@@ -42,6 +43,19 @@ class ButtonSite {
   virtual void SetButtonHeight(int /*height*/) {}
   // Lets all pending events run.
   virtual void PumpEvents() {}
+  // OverTimer, the button's hover timer (every 3 ms while the mouse is over
+  // it): the container calls FacetButton::OnOverTimer at each tick.
+  virtual void SetOverTimer(bool /*enabled*/) {}
+  // Whether the window under the mouse pointer is the button's own (its
+  // shape bounds it; a window on top of it or a child of it is not).
+  virtual bool PointerOverWindow() const { return false; }
+  // The release of the mouse comes back to the button's window.
+  virtual void CaptureMouse() {}
+  // Moves the keyboard focus to the next (or previous) control in the
+  // tab order of the button's window.
+  virtual void MoveFocus(bool /*forward*/) {}
+  // Puts the button's surface on the screen now.
+  virtual void UpdateWindow() {}
   // The parent's client pixels under the button (width x height), as the
   // parent looks without the button; nullopt when they cannot be had.
   virtual std::optional<platform::PixelRows> ParentPixels(int /*width*/, int /*height*/) { return std::nullopt; }

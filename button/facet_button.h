@@ -59,6 +59,13 @@ struct PaintState {
   std::optional<platform::PixelRows> background;  // captured parent pixels (Transparent)
 };
 
+// What the mouse and keyboard handlers remember between events.
+struct InputState {
+  std::uint8_t lastMouseButton = 0;  // of the last press: 1 left, 2 right, 4 middle
+  std::uint8_t lastKeyCode = 0;      // of the last key that went down with the focus
+  bool overTimer = false;            // OverTimer enabled
+};
+
 // Empty when a setter accepted the value; otherwise why it was refused.
 using Refusal = std::optional<std::string>;
 
@@ -142,10 +149,26 @@ class FacetButton {
   void DisableRefresh();
   void Refresh();
 
-  // --- window events that painting depends on
+  // --- events of the button's own window
   void Resize(int width, int height);  // the client size changed
   void Show();
   void Hide();
+  void OnCreated();
+  void OnDestroyed();
+  void OnMouseMove(std::int16_t button, std::int16_t shift, float x, float y);
+  void OnMouseDown(std::int16_t button, std::int16_t shift, float x, float y);
+  void OnMouseUp(std::int16_t button, std::int16_t shift, float x, float y);
+  void OnClick();     // a press and release on the button
+  void OnDblClick();  // the second press of a double click
+  void OnKeyDown(std::int16_t keyCode, std::int16_t shift);
+  void OnKeyPress(std::int16_t keyAscii);
+  void OnKeyUp(std::int16_t keyCode, std::int16_t shift);
+  void OnAccessKey();  // the access key pressed with Alt
+  void OnGotFocus();
+  void OnLostFocus();
+  void OnAmbientChanged();  // the container changed an ambient property
+  void OnOverTimer();       // a tick of OverTimer
+  bool IsMouseOverButton() const { return site_->PointerOverWindow(); }
 
   // --- colours
   void ApplyColorScheme();
@@ -183,6 +206,7 @@ class FacetButton {
   const DerivedColors& Colors() const { return c_; }
   PaintState& State() { return st_; }
   const PaintState& State() const { return st_; }
+  const InputState& Input() const { return in_; }
   platform::Canvas& Surface() { return canvas_; }
 
  private:
@@ -204,6 +228,8 @@ class FacetButton {
   void DrawCaptionUp() { DrawCaption(st_.isOver ? CaptionHover : CaptionNormal); }
   void DrawCornerPixels(Rgb colour);
   bool MarkedDefault() const { return site_->DisplayAsDefault(); }
+  void ClickSteps(bool forceRepaint);
+  void SetOverTimer(bool enabled);
   bool HasPicture() const { return s_.pictureNormal && !s_.pictureNormal->Empty(); }
 
   platform::Canvas& canvas_;
@@ -213,6 +239,7 @@ class FacetButton {
   SurfaceSettings surface_;
   DerivedColors c_;
   PaintState st_;
+  InputState in_;
 };
 
 }  // namespace mw::button

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,52 @@ class RecordingSite : public ButtonSite {
       for (int x = 0; x < w; ++x) rows.Put(x, y, parent->At(x, y));
     return rows;
   }
+
+  // Events, each as "NAME ARGS"; handlers may change the arguments.
+  void Click() override {
+    events.push_back("Click");
+    if (onClick) onClick();
+  }
+  void MouseDown(std::int16_t& b, std::int16_t& s, float& x, float& y) override {
+    if (onMouseDown) onMouseDown(b);
+    events.push_back(Mouse("MouseDown", b, s, x, y));
+  }
+  void MouseMove(std::int16_t& b, std::int16_t& s, float& x, float& y) override {
+    events.push_back(Mouse("MouseMove", b, s, x, y));
+  }
+  void MouseUp(std::int16_t& b, std::int16_t& s, float& x, float& y) override {
+    events.push_back(Mouse("MouseUp", b, s, x, y));
+  }
+  void KeyPress(std::int16_t& k) override { events.push_back("KeyPress " + std::to_string(k)); }
+  void KeyDown(std::int16_t& k, std::int16_t& s) override {
+    if (onKeyDown) onKeyDown(k);
+    events.push_back("KeyDown " + std::to_string(k) + " " + std::to_string(s));
+  }
+  void KeyUp(std::int16_t& k, std::int16_t& s) override {
+    events.push_back("KeyUp " + std::to_string(k) + " " + std::to_string(s));
+  }
+  void MouseOver() override { events.push_back("MouseOver"); }
+  void MouseOut() override { events.push_back("MouseOut"); }
+  static std::string Mouse(const char* name, std::int16_t b, std::int16_t s, float x, float y) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s %d %d %g %g", name, b, s, static_cast<double>(x), static_cast<double>(y));
+    return text;
+  }
+
+  // Window services for the mouse and keyboard.
+  void SetOverTimer(bool enabled) override { overTimer = enabled; }
+  bool PointerOverWindow() const override { return pointerOver; }
+  void CaptureMouse() override { ++captures; }
+  void MoveFocus(bool forward) override { events.push_back(forward ? "focus forward" : "focus backward"); }
+  void UpdateWindow() override {
+    if (onUpdateWindow) onUpdateWindow();
+  }
+
+  std::vector<std::string> events;
+  std::function<void()> onClick, onUpdateWindow;
+  std::function<void(std::int16_t&)> onMouseDown, onKeyDown;
+  bool overTimer = false, pointerOver = false;
+  int captures = 0;
 
   std::vector<std::string> reports;
   bool userMode = true;

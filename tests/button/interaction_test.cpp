@@ -1,0 +1,294 @@
+// The button under the mouse and the keyboard: faces, event orders and the
+// hover timer, driven through the window input the desktops share.
+#include <gtest/gtest.h>
+
+#include "button/window_input.h"
+#include "button_fixture.h"
+
+namespace mw::button {
+namespace {
+
+using Events = std::vector<std::string>;
+
+// A shown Standard3D button of 75 x 23 with a pointer, a clock and the
+// hover timer, as a desktop gives them.
+struct Pointer : testing::ButtonOnCanvas {
+  Pointer() : input(button) { site.onClick = [this] { faceAtClick = Face(); }; }
+
+  bool Down() const { return button.State().lastState == kStateDown; }
+  std::string Face() const {
+    if (button.State().lastState == kStateDown) return "down";
+    return button.State().isOver ? "hover" : "up";
+  }
+  void Move(int px, int py) {
+    x = px;
+    y = py;
+    site.pointerOver = button.State().buttonRegion.Contains(x, y);
+    input.PointerMoved(x, y, site.pointerOver);
+  }
+  void Press(std::int16_t which = kLeftButton) {
+    input.ButtonPressed(which, x, y, site.pointerOver, seconds);
+    if (site.captures) input.Capture();
+  }
+  void Release(std::int16_t which = kLeftButton) { input.ButtonReleased(which, x, y, site.pointerOver); }
+  void Tick() {
+    if (site.overTimer) button.OnOverTimer();
+  }
+  void Key(std::int16_t code) {
+    input.KeyPressed(code);
+    input.KeyReleased(code);
+  }
+  Events Take() {
+    Events e;
+    e.swap(site.events);
+    return e;
+  }
+
+  ButtonWindowInput input;
+  int x = -10, y = -10;
+  double seconds = 10;
+  std::string faceAtClick;
+};
+
+TEST(Interaction, LeftClickRaisesDownUpThenClickOnTheUpFace) {
+  Pointer t;
+  t.Move(10, 5);
+  EXPECT_EQ(t.Take(), (Events{"MouseMove 0 0 10 5", "MouseOver"}));
+  EXPECT_EQ(t.Face(), "hover");
+  t.Press();
+  EXPECT_EQ(t.Face(), "down");
+  t.Release();
+  EXPECT_EQ(t.Take(), (Events{"MouseDown 1 0 10 5", "MouseUp 1 0 10 5", "Click"}));
+  EXPECT_EQ(t.faceAtClick, "hover") << "the up face is painted before Click";
+}
+
+TEST(Interaction, DoubleClickGivesOneClick) {
+  Pointer t;
+  t.Move(10, 5);
+  t.Take();
+  t.Press();
+  t.Release();
+  t.seconds += 0.3;
+  t.Move(11, 6);
+  t.Take();
+  t.Press();
+  EXPECT_EQ(t.Face(), "down");
+  EXPECT_EQ(t.site.captures, 1) << "the release comes back to the button";
+  t.Release();
+  EXPECT_EQ(t.Take(), (Events{"MouseDown 1 0 0 0", "MouseUp 1 0 11 6"}));
+  // A third press is an ordinary one again; so is a second press too late.
+  t.Press();
+  t.Release();
+  t.seconds += 0.6;
+  t.Press();
+  t.Release();
+  EXPECT_EQ(t.Take(), (Events{"MouseDown 1 0 11 6", "MouseUp 1 0 11 6", "Click", "MouseDown 1 0 11 6",
+                              "MouseUp 1 0 11 6", "Click"}));
+}
+
+TEST(Interaction, PressDragOutAndReleaseOutsideGivesNoClick) {
+  Pointer t;
+  t.Move(10, 5);
+  t.Press();
+  t.Take();
+  t.Move(90, 5);
+  EXPECT_FALSE(t.Down()) << "outside while held";
+  t.Move(20, 5);
+  EXPECT_TRUE(t.Down()) << "back inside";
+  t.Move(0, 0);  // a cut-away corner would count as outside; Standard3D has none
+  EXPECT_TRUE(t.Down());
+  t.Move(-3, 30);
+  EXPECT_FALSE(t.Down());
+  t.Release();
+  EXPECT_EQ(t.Take(), (Events{"MouseMove 1 0 90 5", "MouseMove 1 0 20 5", "MouseMove 1 0 0 0",
+                              "MouseMove 1 0 -3 30", "MouseUp 1 0 -3 30"}));
+  EXPECT_EQ(t.Face(), "up");
+}
+
+TEST(Interaction, DragOverTheCutCornerOfARoundedButtonIsOutside) {
+  Pointer t;
+  t.button.SetButtonType(RoundedFramed);
+  t.Move(10, 5);
+  t.Press();
+  t.Move(0, 0);
+  EXPECT_FALSE(t.Down());
+  t.Move(2, 2);
+  EXPECT_TRUE(t.Down());
+}
+
+TEST(Interaction, SpaceDownAndUpClicks) {
+  Pointer t;
+  t.input.FocusGained();
+  t.input.KeyPressed(32);
+  EXPECT_EQ(t.Face(), "down");
+  t.input.KeyReleased(32);
+  EXPECT_EQ(t.Take(), (Events{"KeyDown 32 0", "KeyPress 32", "KeyUp 32 0", "Click"}));
+  EXPECT_EQ(t.faceAtClick, "up");
+}
+
+TEST(Interaction, SpaceUpAfterAnotherKeyDoesNotClick) {
+  Pointer t;
+  t.input.FocusGained();
+  t.input.KeyPressed(32);
+  t.input.KeyPressed(65);
+  t.input.KeyReleased(32);
+  EXPECT_EQ(t.Take(), (Events{"KeyDown 32 0", "KeyPress 32", "KeyDown 65 0", "KeyPress 97", "KeyUp 32 0"}));
+}
+
+TEST(Interaction, KeysNeedTheFocus) {
+  Pointer t;
+  t.Key(32);
+  t.input.FocusGained();
+  t.input.FocusLost();
+  t.Key(32);
+  EXPECT_EQ(t.Take(), Events{});
+}
+
+TEST(Interaction, KeyDownHandlerDecidesWhatTheKeyIs) {
+  Pointer t;
+  t.input.FocusGained();
+  t.site.onKeyDown = [](std::int16_t& code) { code = 0; };
+  t.input.KeyPressed(32);
+  EXPECT_EQ(t.Face(), "up") << "KeyCode 0: the space bar does not press the button";
+  t.input.KeyReleased(32);
+  EXPECT_EQ(t.Take(), (Events{"KeyDown 0 0", "KeyPress 32", "KeyUp 32 0"}));
+
+  t.site.onKeyDown = [](std::int16_t& code) { code = 32; };
+  t.input.KeyPressed(65);
+  EXPECT_EQ(t.Face(), "down") << "any key shows the down face";
+  t.input.KeyReleased(65);
+  EXPECT_EQ(t.Take(), (Events{"KeyDown 32 0", "KeyPress 97", "KeyUp 65 0"})) << "the click needs KeyCode 32";
+}
+
+TEST(Interaction, CheckBoxTogglesAndStaysDown) {
+  Pointer t;
+  t.button.SetCheckBoxBehaviour(true);
+  t.site.reports.clear();
+  t.Move(10, 5);
+  t.Press();
+  t.Release();
+  EXPECT_TRUE(t.button.Value());
+  EXPECT_EQ(t.faceAtClick, "down");
+  t.Move(200, 5);
+  t.Tick();
+  EXPECT_EQ(t.Face(), "down") << "also when the mouse has left";
+  t.seconds += 1;
+  t.Move(10, 5);
+  t.Press();
+  t.Release();
+  EXPECT_FALSE(t.button.Value());
+  EXPECT_EQ(t.Face(), "hover");
+  EXPECT_EQ(t.site.reports, std::vector<std::string>{}) << "not a change of stored settings";
+}
+
+TEST(Interaction, RightPressChangesNoFaceAndNeverClicks) {
+  Pointer t;
+  t.Move(10, 5);
+  t.Take();
+  t.Press(kRightButton);
+  EXPECT_EQ(t.Face(), "hover");
+  EXPECT_EQ(t.button.Input().lastMouseButton, 2);
+  t.Release(kRightButton);
+  t.button.OnClick();  // even a click event from the window: the last press was the right one
+  EXPECT_EQ(t.Take(), (Events{"MouseDown 2 0 10 5", "MouseUp 2 0 10 5"}));
+}
+
+TEST(Interaction, MiddlePressShowsTheDownFaceButNeverClicks) {
+  Pointer t;
+  t.Move(10, 5);
+  t.Take();
+  t.Press(kMiddleButton);
+  EXPECT_EQ(t.Face(), "down");
+  t.Release(kMiddleButton);
+  EXPECT_EQ(t.Face(), "hover");
+  t.button.OnClick();
+  EXPECT_EQ(t.Take(), (Events{"MouseDown 4 0 10 5", "MouseUp 4 0 10 5"}));
+}
+
+TEST(Interaction, ArrowsMoveTheFocusWithoutAClick) {
+  Pointer t;
+  t.input.FocusGained();
+  for (int code : {37, 38, 39, 40}) t.Key(static_cast<std::int16_t>(code));
+  EXPECT_EQ(t.Take(), (Events{"KeyDown 37 0", "focus backward", "KeyUp 37 0", "KeyDown 38 0", "focus backward",
+                              "KeyUp 38 0", "KeyDown 39 0", "focus forward", "KeyUp 39 0", "KeyDown 40 0",
+                              "focus forward", "KeyUp 40 0"}));
+}
+
+TEST(Interaction, HoverEndsByTheTimerAndStartsAgainAfterADrag) {
+  Pointer t;
+  t.Move(10, 5);
+  EXPECT_TRUE(t.site.overTimer);
+  t.Tick();
+  EXPECT_EQ(t.Face(), "hover") << "each tick over the button does nothing";
+  t.Move(100, 5);  // onto another window: the button hears nothing
+  EXPECT_EQ(t.Take(), (Events{"MouseMove 0 0 10 5", "MouseOver"}));
+  t.Tick();
+  EXPECT_FALSE(t.site.overTimer);
+  EXPECT_EQ(t.Face(), "up");
+  EXPECT_EQ(t.Take(), Events{"MouseOut"});
+
+  t.Move(10, 5);
+  t.Press();
+  t.Move(12, 5);
+  EXPECT_FALSE(t.button.State().isOver) << "a drag leaves isOver false";
+  t.Release();
+  t.Move(13, 5);
+  EXPECT_EQ(t.Take(), (Events{"MouseMove 0 0 10 5", "MouseOver", "MouseDown 1 0 10 5", "MouseMove 1 0 12 5",
+                              "MouseUp 1 0 12 5", "Click", "MouseMove 0 0 13 5", "MouseOver"}));
+}
+
+TEST(Interaction, ADisabledButtonTakesNoInput) {
+  Pointer t;
+  t.button.SetEnabled(false);
+  t.Move(10, 5);
+  t.Press();
+  t.Release();
+  t.input.FocusGained();
+  t.Key(32);
+  t.button.OnClick();
+  EXPECT_EQ(t.Take(), Events{});
+}
+
+TEST(Interaction, AccessKeyClicks) {
+  Pointer t;
+  t.button.SetCaption("&Auto");
+  t.button.OnAccessKey();
+  EXPECT_EQ(t.Take(), Events{"Click"});
+}
+
+TEST(Interaction, HandlerValuesOutsideAByteCountAsNoButton) {
+  Pointer t;
+  t.site.onMouseDown = [](std::int16_t& b) { b = 257; };
+  t.Move(10, 5);
+  t.Press();
+  t.Release();
+  EXPECT_EQ(t.button.Input().lastMouseButton, 0);
+  EXPECT_EQ(t.Take(), (Events{"MouseMove 0 0 10 5", "MouseOver", "MouseDown 257 0 10 5", "MouseUp 1 0 10 5"}));
+}
+
+TEST(Interaction, FocusAndAmbientChangesRepaint) {
+  Pointer t;
+  const Rect f = t.button.State().focusRect;
+  const Rgb face = t.button.Colors().faceColor;
+  t.site.displayAsDefault = true;  // Standard3D draws the focus frame as the default only
+  t.input.FocusGained();
+  EXPECT_EQ(t.Pixel(f.left, f.top), face ^ 0xFFFFFFu);
+  t.input.FocusLost();
+  EXPECT_EQ(t.Pixel(f.left, f.top), face);
+  t.canvas.PutPixel(3, 3, 0x123456);
+  t.button.OnAmbientChanged();
+  EXPECT_EQ(t.Pixel(3, 3), face);
+}
+
+TEST(Interaction, DestroyedButtonStopsItsTimerAndPaintsNoMore) {
+  Pointer t;
+  t.Move(10, 5);
+  t.button.OnDestroyed();
+  EXPECT_FALSE(t.site.overTimer);
+  t.canvas.PutPixel(30, 10, 0x123456);
+  t.button.RedrawButton(kStateDown, true);
+  EXPECT_EQ(t.Pixel(30, 10), 0x123456u);
+}
+
+}  // namespace
+}  // namespace mw::button
