@@ -1,6 +1,13 @@
 // Scenario directives that act on a standalone button of the simulated
-// desktop: button TYPE WxH, mouse move X Y, mouse down|up left|right|middle,
-// key down|up CODE, focus, blur.
+// desktop:
+//   button TYPE WxH               place a new button (TYPE a number or a type
+//                                 name such as GradientFramed; 1..1000 pixels)
+//   mouse move X Y                the mouse to (X, Y), pixels of the button's
+//                                 client area (outside it is allowed)
+//   mouse down|up left|right|middle
+//   key down|up CODE              a key by its window-system code (32 space,
+//                                 37..40 the arrows, 65..90 the letters)
+//   focus, blur                   the button gains or loses the keyboard focus
 #pragma once
 
 #include <optional>

@@ -1,7 +1,14 @@
 // A standalone button on the simulated desktop, driven by the scenario's
-// button, mouse, key, focus and blur directives; it reports each event the
-// button raises as "event NAME ARGS".
+// button, mouse, key, focus and blur directives. It reports each event the
+// button raises as "event NAME ARGS", each change of the look it shows as
+// "face up|hover|down|disabled", and each move of the keyboard focus away
+// from it by the arrow keys as "focus next control|previous control".
+//
+// The button sits in a parent window beside one other control (the rest of
+// the tab order); mouse positions are pixels of the button's client area.
 #pragma once
+
+#include <memory>
 
 #include "platform/sim/sim_desktop.h"
 #include "scenario/button_action.h"
@@ -15,9 +22,12 @@ class SimButtonStage {
   ~SimButtonStage();
   void Apply(const scenario::ButtonAction& action);
 
+  struct Placed;  // the button with its windows, canvas and input
+
  private:
   SimDesktop& desk_;
   standins::Reporter report_;
+  std::unique_ptr<Placed> placed_;
 };
 
 }  // namespace mw::sim
