@@ -1,0 +1,29 @@
+# melowisp.exe's resources (program icon, version information, manifest)
+# and the release zip. Included by platform/win32 after the melowisp target.
+set(MELOWISP_RESOURCES_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(MELOWISP_RESOURCES_OUT ${CMAKE_BINARY_DIR}/resources)
+include(${MELOWISP_RESOURCES_DIR}/hosttools.cmake)
+
+# The icon, drawn by the build machine's generator; PNG pictures beside it.
+set(MELOWISP_ICON_FILE ${MELOWISP_RESOURCES_OUT}/melowisp.ico)
+add_custom_command(
+  OUTPUT ${MELOWISP_ICON_FILE} ${MELOWISP_RESOURCES_OUT}/melowisp-48.png ${MELOWISP_RESOURCES_OUT}/melowisp-icons.png
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${MELOWISP_RESOURCES_OUT}
+  COMMAND ${MELOWISP_ICONGEN} ${MELOWISP_ICON_FILE} ${MELOWISP_RESOURCES_OUT}
+  DEPENDS melowisp_hosttools ${MELOWISP_ICONGEN}
+  COMMENT "Drawing the program icon")
+
+# The manifest and the resource script, with this build's version and paths.
+string(REPLACE "." "," MELOWISP_VERSION_COMMAS ${PROJECT_VERSION})
+set(MELOWISP_RESOURCE_IDS ${MELOWISP_RESOURCES_DIR}/resource_ids.h)
+set(MELOWISP_MANIFEST_FILE ${MELOWISP_RESOURCES_OUT}/melowisp.manifest)
+configure_file(${MELOWISP_RESOURCES_DIR}/melowisp.manifest.in ${MELOWISP_MANIFEST_FILE} @ONLY)
+configure_file(${MELOWISP_RESOURCES_DIR}/melowisp.rc.in ${MELOWISP_RESOURCES_OUT}/melowisp.rc @ONLY)
+
+# windres reports no dependencies of its own: name them.
+set_source_files_properties(${MELOWISP_RESOURCES_OUT}/melowisp.rc PROPERTIES
+  OBJECT_DEPENDS "${MELOWISP_ICON_FILE};${MELOWISP_MANIFEST_FILE};${MELOWISP_RESOURCE_IDS}")
+target_sources(melowisp PRIVATE ${MELOWISP_RESOURCES_OUT}/melowisp.rc ${MELOWISP_ICON_FILE})
+
+include(${MELOWISP_RESOURCES_DIR}/release.cmake)
+include(${MELOWISP_RESOURCES_DIR}/tests.cmake)
