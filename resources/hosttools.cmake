@@ -15,6 +15,8 @@ if(NOT TARGET melowisp_hosttools)
     CMAKE_ARGS -DCMAKE_CXX_COMPILER=${MELOWISP_HOST_CXX}
                -DCMAKE_BUILD_TYPE=Release
                -DCMAKE_RUNTIME_OUTPUT_DIRECTORY=${MELOWISP_HOSTTOOLS_BIN}
+    # Two jobs at most: the machine's cores are shared.
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --parallel 2
     INSTALL_COMMAND ""
     BUILD_ALWAYS TRUE
     BUILD_BYPRODUCTS ${MELOWISP_ICONGEN} ${MELOWISP_RESCHECK})

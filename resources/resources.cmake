@@ -25,5 +25,14 @@ set_source_files_properties(${MELOWISP_RESOURCES_OUT}/melowisp.rc PROPERTIES
   OBJECT_DEPENDS "${MELOWISP_ICON_FILE};${MELOWISP_MANIFEST_FILE};${MELOWISP_RESOURCE_IDS}")
 target_sources(melowisp PRIVATE ${MELOWISP_RESOURCES_OUT}/melowisp.rc ${MELOWISP_ICON_FILE})
 
+# A Windows program that asks the system's loader about melowisp.exe's
+# icon and version (run under Wine by the tests).
+add_executable(melowisp-resource-probe ${MELOWISP_RESOURCES_DIR}/probe/resource_probe.cpp)
+target_include_directories(melowisp-resource-probe PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_definitions(melowisp-resource-probe PRIVATE MELOWISP_VERSION_TEXT="${PROJECT_VERSION}")
+target_link_libraries(melowisp-resource-probe PRIVATE version)
+target_link_options(melowisp-resource-probe PRIVATE -static -static-libgcc -static-libstdc++)
+melowisp_warnings(melowisp-resource-probe)
+
 include(${MELOWISP_RESOURCES_DIR}/release.cmake)
 include(${MELOWISP_RESOURCES_DIR}/tests.cmake)
