@@ -55,7 +55,7 @@ class ButtonSite : public ButtonEvents {
   // tab order of the button's window.
   virtual void MoveFocus(bool /*forward*/) {}
   // Puts the button's surface on the screen now.
-  virtual void UpdateWindow() {}
+  virtual void RefreshSurface() {}
   // The parent's client pixels under the button (width x height), as the
   // parent looks without the button; nullopt when they cannot be had.
   virtual std::optional<platform::PixelRows> ParentPixels(int /*width*/, int /*height*/) { return std::nullopt; }

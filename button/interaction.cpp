@@ -67,7 +67,7 @@ void FacetButton::ClickSteps(bool forceRepaint) {
   // settings, and the new face is on the screen before any handler runs.
   if (s_.checkBoxBehaviour) s_.value = !s_.value;
   RedrawButton(kStateUp, forceRepaint);
-  site_->UpdateWindow();
+  site_->RefreshSurface();
   site_->Click();
 }
 

@@ -70,12 +70,12 @@ class RecordingSite : public ButtonSite {
   bool PointerOverWindow() const override { return pointerOver; }
   void CaptureMouse() override { ++captures; }
   void MoveFocus(bool forward) override { events.push_back(forward ? "focus forward" : "focus backward"); }
-  void UpdateWindow() override {
-    if (onUpdateWindow) onUpdateWindow();
+  void RefreshSurface() override {
+    if (onRefreshSurface) onRefreshSurface();
   }
 
   std::vector<std::string> events;
-  std::function<void()> onClick, onUpdateWindow;
+  std::function<void()> onClick, onRefreshSurface;
   std::function<void(std::int16_t&)> onMouseDown, onKeyDown;
   bool overTimer = false, pointerOver = false;
   int captures = 0;

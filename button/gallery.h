@@ -1,0 +1,22 @@
+// The gallery: every ButtonType side by side in every look, drawn through the
+// drawing seam so that each desktop draws the same sheet with its own canvas.
+// Columns are the types 1..14; rows are up, hover, down, disabled, focused,
+// default-marked, checked, and a picture left, right, above and below the
+// caption. Each button is shown through its window shape on the sheet's
+// background, which is also what a Transparent button captures.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/canvas.h"
+
+namespace mw::button {
+
+using CanvasMaker = std::function<std::unique_ptr<platform::Canvas>()>;
+
+// Resizes `sheet` and draws the gallery on it; each button gets a surface
+// of its own from `makeCanvas`.
+void DrawGallerySheet(platform::Canvas& sheet, const CanvasMaker& makeCanvas);
+
+}  // namespace mw::button
