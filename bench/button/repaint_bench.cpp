@@ -37,6 +37,27 @@ void BM_Repaint75x23(benchmark::State& s) { Repaint(s, mw::button::GradientFrame
 void BM_Repaint75x23WithPicture(benchmark::State& s) { Repaint(s, mw::button::Standard3D, true, false); }
 void BM_Repaint75x23HoverPicture(benchmark::State& s) { Repaint(s, mw::button::HoverHighlight, true, true); }
 
+// Every type: up, hover and down faces in turn, with the focus, caption and
+// its effect copies; the slowest type is the budget's measure.
+void BM_RepaintType(benchmark::State& state) {
+  mw::platform::SoftCanvas canvas;
+  FacetButton button(canvas);
+  button.InitProperties();
+  button.SetButtonType(static_cast<std::int32_t>(state.range(0)));
+  button.SetCaption("Set &Post");
+  button.SetSpecialEffect(mw::button::EffectRaised);
+  button.Resize(75, 23);
+  button.Show();
+  button.State().hasFocus = true;
+  int look = 0;
+  for (auto _ : state) {
+    button.State().isOver = look == 1;
+    button.RedrawButton(look == 2 ? mw::button::kStateDown : mw::button::kStateUp, true);
+    look = (look + 1) % 3;
+    benchmark::DoNotOptimize(canvas.GetPixel(37, 11));
+  }
+}
+
 // The caption with its two effect copies: what every face adds to a repaint.
 void BM_CaptionWithEffects(benchmark::State& state) {
   mw::platform::SoftCanvas canvas;
@@ -53,6 +74,7 @@ void BM_CaptionWithEffects(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Repaint75x23);
+BENCHMARK(BM_RepaintType)->DenseRange(1, 14)->ArgName("type");
 BENCHMARK(BM_CaptionWithEffects);
 BENCHMARK(BM_Repaint75x23WithPicture);
 BENCHMARK(BM_Repaint75x23HoverPicture);
