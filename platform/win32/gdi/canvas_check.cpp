@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   using namespace mw::canvascheck;
   const bool bench = argc > 1 && std::strcmp(argv[1], "--bench") == 0;
   int failures = CheckDrawing();
+  failures += CheckFaces();
   failures += CheckShapes();
   failures += CheckCaptureBackground();
   failures += CheckPicturesAndCursor();

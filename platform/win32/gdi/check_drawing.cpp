@@ -22,13 +22,7 @@ using platform::Rgb;
 
 constexpr Rgb kBack = 0x336699;
 
-struct Case {
-  std::string name;
-  bool exact;
-  int w, h;
-  std::function<void(Canvas&)> draw;
-};
-
+using Case = DrawCase;
 
 // A button on a canvas, for the cases drawn by the button's own procedures.
 std::unique_ptr<FacetButton> ButtonOn(Canvas& c) {
@@ -158,9 +152,11 @@ button::PictureRef Picture5x3() {
 }
 
 
-int CheckDrawing() {
+int CheckDrawing() { return RunCases(Cases()); }
+
+int RunCases(const std::vector<DrawCase>& cases) {
   int failures = 0;
-  for (const Case& c : Cases()) {
+  for (const Case& c : cases) {
     platform::SoftCanvas soft(c.w, c.h);
     platform::GdiCanvas gdi(c.w, c.h);
     soft.Clear(kBack);

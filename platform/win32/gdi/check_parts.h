@@ -3,14 +3,32 @@
 // cases that do not match) and returns how many exact cases failed.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "button/picture.h"
-#include "platform/canvas_pixels.h"
+#include "platform/canvas.h"
 
 namespace mw::canvascheck {
+
+// One case: the same drawing on a w x h software canvas and GDI canvas, both
+// cleared to one colour first. Exact cases must match pixel for pixel.
+struct DrawCase {
+  std::string name;
+  bool exact;
+  int w, h;
+  std::function<void(platform::Canvas&)> draw;
+};
+// Draws and compares the cases; returns how many exact ones differ.
+int RunCases(const std::vector<DrawCase>& cases);
 
 // Drawing primitives, bevels, focus rectangles, pixel blocks and pictures,
 // drawn on both canvases and compared.
 int CheckDrawing();
+// The faces of every button type in every look, without a caption (text
+// and the oval and corner diagonals are only reported).
+int CheckFaces();
 // The button's shapes as GDI regions, and the parent's pixels behind a
 // Transparent button in a real window.
 int CheckShapes();
