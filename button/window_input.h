@@ -31,8 +31,11 @@ class ButtonWindowInput {
   void KeyReleased(std::int16_t code, std::int16_t shift = 0);
   void FocusGained();
   void FocusLost();
-  // The button's window has been asked to capture the mouse (double click).
-  void Capture() { captured_ = true; }
+  // The button's window has been asked to capture the mouse (double click):
+  // it keeps it until every mouse button is up.
+  void Capture() {
+    if (held_ != 0) captured_ = true;
+  }
 
   bool Captured() const { return captured_; }
   bool Focused() const { return focused_; }

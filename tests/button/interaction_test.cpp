@@ -27,8 +27,9 @@ struct Pointer : testing::ButtonOnCanvas {
     input.PointerMoved(x, y, site.pointerOver);
   }
   void Press(std::int16_t which = kLeftButton) {
+    const int before = site.captures;
     input.ButtonPressed(which, x, y, site.pointerOver, seconds);
-    if (site.captures) input.Capture();
+    if (site.captures > before) input.Capture();
   }
   void Release(std::int16_t which = kLeftButton) { input.ButtonReleased(which, x, y, site.pointerOver); }
   void Tick() {
@@ -288,6 +289,47 @@ TEST(Interaction, DestroyedButtonStopsItsTimerAndPaintsNoMore) {
   t.canvas.PutPixel(30, 10, 0x123456);
   t.button.RedrawButton(kStateDown, true);
   EXPECT_EQ(t.Pixel(30, 10), 0x123456u);
+}
+
+}  // namespace
+}  // namespace mw::button
+
+namespace mw::button {
+namespace {
+
+// Any mix of moves, presses, keys, focus changes, ticks and property changes
+// on every type keeps the button sound: only the two face states, the
+// surface its own size, a press always released (the sanitizers watch every
+// access).
+TEST(Interaction, ArbitraryInputOnEveryType) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  for (std::int32_t type = 0; type <= 15; ++type) {
+    Pointer t;
+    t.button.SetButtonType(type);
+    for (int step = 0; step < 600; ++step) {
+      const std::int16_t which = static_cast<std::int16_t>(1 << next(3));
+      switch (next(10)) {
+        case 0: t.Move(next(100) - 10, next(40) - 10); break;
+        case 1: t.Press(which); break;
+        case 2: t.Release(which); break;
+        case 3: t.input.KeyPressed(static_cast<std::int16_t>(next(300) - 20)); break;
+        case 4: t.input.KeyReleased(static_cast<std::int16_t>(next(300) - 20)); break;
+        case 5: next(2) ? t.input.FocusGained() : t.input.FocusLost(); break;
+        case 6: t.Tick(); break;
+        case 7: t.button.SetEnabled(next(4) != 0); break;
+        case 8: t.button.SetCheckBoxBehaviour(next(2) != 0); break;
+        default: t.seconds += next(2) ? 0.1 : 1.0; break;
+      }
+      ASSERT_TRUE(t.button.State().lastState == kStateUp || t.button.State().lastState == kStateDown);
+    }
+    for (std::int16_t which : {kLeftButton, kRightButton, kMiddleButton}) t.Release(which);
+    EXPECT_FALSE(t.input.Captured()) << "type " << type;
+    EXPECT_EQ(t.canvas.Width(), 75);
+  }
 }
 
 }  // namespace
