@@ -111,7 +111,7 @@ struct SimButtonStage::Placed final : button::ButtonSite {
     input.FocusLost();
     report("focus", forward ? "next control" : "previous control");
   }
-  void UpdateWindow() override { ReportFace(); }
+  void RefreshSurface() override { ReportFace(); }
   std::optional<platform::PixelRows> ParentPixels(int w, int h) override {
     platform::PixelRows rows(w, h);
     for (int row = 0; row < h; ++row)
