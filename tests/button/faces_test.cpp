@@ -271,5 +271,22 @@ TEST(Faces, TransparentWithoutACaptureShowsTheFaceColour) {
   EXPECT_EQ(t.Pixel(5, 5), kParent);
 }
 
+TEST(Faces, TransparentResizedAfterItsFirstShowKeepsItsFirstBackground) {
+  platform::Image parent(120, 40, kParent);
+  ButtonOnCanvas t(40, 20);
+  t.site.parent = &parent;
+  t.button.SetCaption("");
+  t.button.SetButtonType(Transparent);
+  t.button.Hide();
+  t.button.Show();
+  t.button.Resize(75, 23);
+  t.button.Show();
+  ASSERT_TRUE(t.button.State().background);
+  EXPECT_EQ(t.button.State().background->width, 40);
+  EXPECT_EQ(t.button.State().background->height, 20);
+  EXPECT_EQ(t.Pixel(39, 19), kParent);
+  EXPECT_EQ(t.Pixel(60, 21), t.button.Colors().faceColor) << "beyond the first size: the face colour";
+}
+
 }  // namespace
 }  // namespace mw::button
