@@ -6,6 +6,8 @@
 #include "commands/dispatcher.h"
 #include "host/yhlt.h"
 #include "platform/messages.h"
+#include "windows/devil.h"
+#include "windows/form2.h"
 #include "winamp/winamp.h"
 
 namespace mw {
@@ -46,6 +48,7 @@ platform::LResult Form1WndProc(platform::Hwnd hwnd, std::uint32_t msg, platform:
 
 Program::Program() {
   running = this;
+  TrayIconData = {};
   form_.Timer1.SetHandler([this] { Timer1_Timer(form_); });
   form_.Timer2.SetHandler([this] { Timer2_Timer(form_); });
   form_.Timer3.SetHandler([this] { Timer3_Timer(form_); });
@@ -92,7 +95,9 @@ void Form_Load(Form1& form) {
 }
 
 void Form_Unload(Form1& form) {
+  RemoveTrayIcon();
   for (Timer* timer : form.Timers()) timer->SetEnabled(false);
+  CloseSettingsWindow();
 }
 
 }  // namespace mw

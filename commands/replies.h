@@ -33,6 +33,13 @@ inline constexpr const char* kNoAuto = "/emit <n><n>** Auto Post Disengaged **<n
 inline constexpr const char* kAutoStat = "/emit <n><n>** Auto Yahoo! Song status engaged **<n><n>";
 inline constexpr const char* kNoStat = "/emit <n><n>** Auto Yahoo! Song status Disengaged **<n><n>";
 
+inline constexpr const char* kCls = "/emit <n><n>** Melowisp and Winamp Successfully Closed **<n><n>";
+inline constexpr const char* kSys = "/emit <n><n>** Minimised To System Tray **  /ex res to restore **<n><n>";
+inline constexpr const char* kRes =
+    "/emit <n><n>** Restored from System Tray **  /ex sys to Return to System Tray **<n><n>";
+inline constexpr const char* kHide = "/emit <n><n>** Hidden Mode **<n><n>";
+inline constexpr const char* kShow = "/emit <n><n>** Visible Mode **<n><n>";
+
 inline constexpr const char* kVerLine =
     "/emit <n><n>** Melowisp Version 1.0.1.0 By Tavrin on YahELite %VER% **<n><n>";
 inline constexpr const char* kVerChatLine = ": ** Currently using Melowisp Version 1.0.1.0 By Tavrin **";

@@ -38,6 +38,13 @@ void Vox2(Form1&);
 void Mute(Form1&);
 void Mute2(Form1&);
 
+// Window words: the action first, then the reply.
+void Cls(Form1&);
+void Sys(Form1&);
+void Res(Form1&);
+void Hide(Form1&);
+void Show(Form1&);
+
 // Information words.
 void Test(Form1&);
 void Stats(Form1&);

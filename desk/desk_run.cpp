@@ -68,12 +68,15 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
   deskWindow_ = CreateWindowExA(0, "MelowispDesk", "Melowisp desk", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
                                 nullptr, wc.hInstance, nullptr);
   stateQueryId_ = RegisterWindowMessageA(kStateQueryName);
+  tray_ = std::make_unique<DeskTray>([this](std::string_view kind, std::string_view text) { Report(kind, text); });
+  clipboardSequence_ = GetClipboardSequenceNumber();
 }
 
 DeskRun::~DeskRun() {
   host_.reset();
   player_.reset();
   voice_.reset();
+  tray_.reset();
   if (program_.hProcess) {
     if (ProgramRunning()) TerminateProcess(program_.hProcess, 1);
     CloseHandle(program_.hProcess);
@@ -122,8 +125,89 @@ HWND DeskRun::ProgramWindow() {
   return nullptr;
 }
 
+namespace {
+const char* const kFormClasses[2] = {platform::kSettingsWindowClass, platform::kMainWindowClass};
+const char* const kFormNames[2] = {"Form2", "Form1"};
+constexpr double kHiddenSettles = 3.0;  // seconds after which a hidden window is hidden
+}  // namespace
+
+void DeskRun::LookAtWindows(int now[2]) {
+  for (int i = 0; i < 2; ++i) {
+    now[i] = 0;
+    for (HWND w = FindWindowExA(nullptr, nullptr, kFormClasses[i], nullptr); w;
+         w = FindWindowExA(nullptr, w, kFormClasses[i], nullptr)) {
+      DWORD process = 0;
+      GetWindowThreadProcessId(w, &process);
+      if (process == program_.dwProcessId && ProgramRunning()) now[i] = IsWindowVisible(w) ? 2 : 1;
+    }
+  }
+}
+
+void DeskRun::FlushHidden() {
+  const std::lock_guard<std::recursive_mutex> lock(windowsMutex_);
+  if (!hiddenPending_[0] && !hiddenPending_[1]) return;
+  int now[2];
+  LookAtWindows(now);
+  for (int i = 0; i < 2; ++i) {
+    if (!hiddenPending_[i]) continue;
+    hiddenPending_[i] = false;
+    transcript_.Emit("window", std::string(kFormNames[i]) + (now[i] == 0 ? " closed" : " hidden"));
+    formSeen_[i] = now[i];
+  }
+}
+
+void DeskRun::Report(std::string_view kind, std::string_view text) {
+  if (kind != "window") FlushHidden();
+  transcript_.Emit(kind, text);
+}
+
+// The program's windows as they are now. What changed since the last look is
+// reported hidden or closed first, then shown: the order in which the program
+// itself acts when one window gives way to the other.
+void DeskRun::WatchWindows() {
+  const std::lock_guard<std::recursive_mutex> lock(windowsMutex_);
+  int now[2];
+  LookAtWindows(now);
+  for (int i = 0; i < 2; ++i) {
+    if (formSeen_[i] == 2 && now[i] == 1 && !hiddenPending_[i]) {
+      hiddenPending_[i] = true;
+      hiddenSince_[i] = Now();
+    }
+    if (formSeen_[i] != 0 && now[i] == 0) {
+      hiddenPending_[i] = false;
+      transcript_.Emit("window", std::string(kFormNames[i]) + " closed");
+    }
+    if (hiddenPending_[i] && now[i] == 1 && Now() - hiddenSince_[i] > kHiddenSettles) FlushHidden();
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (formSeen_[i] != 2 && now[i] == 2) {
+      FlushHidden();
+      transcript_.Emit("window", std::string(kFormNames[i]) + " shown");
+    }
+  }
+  for (int i = 0; i < 2; ++i)
+    if (!hiddenPending_[i]) formSeen_[i] = now[i];
+}
+
+void DeskRun::WatchClipboard() {
+  const DWORD sequence = GetClipboardSequenceNumber();
+  if (sequence == clipboardSequence_ || !OpenClipboard(deskWindow_)) return;
+  clipboardSequence_ = sequence;
+  std::string text;
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
+      text = bytes;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  Report("clipboard", text);
+}
+
 void DeskRun::Watch() {
   if (!program_.hProcess) return;
+  WatchWindows();
+  WatchClipboard();
   BoxSearch found{program_.dwProcessId, {}};
   EnumWindows(CollectBox, reinterpret_cast<LPARAM>(&found));
   for (HWND box : found.boxes) {
@@ -167,6 +251,8 @@ bool DeskRun::StartProgram() {
   }
   exitReported_ = false;
   boxesSeen_.clear();
+  formSeen_[0] = formSeen_[1] = 0;
+  hiddenPending_[0] = hiddenPending_[1] = false;
   const double limit = Now() + kStartLimit;
   while (Now() < limit) {
     HWND main = ProgramWindow();
@@ -302,6 +388,17 @@ bool DeskRun::Execute(const scenario::Action& action) {
                  },
                  [&](const CopyData& a) { SendCopyData(a); },
                  [&](const PlayerAction& a) { Player(a); },
+                 [&](const WindowAction& a) {
+                   if (a.kind != WindowAction::Close)
+                     return Fail("click and settings need the program's real buttons and fields");
+                   const char* cls = a.target == "Form1" ? platform::kMainWindowClass : platform::kSettingsWindowClass;
+                   for (HWND w = FindWindowExA(nullptr, nullptr, cls, nullptr); w;
+                        w = FindWindowExA(nullptr, w, cls, nullptr)) {
+                     DWORD process = 0;
+                     GetWindowThreadProcessId(w, &process);
+                     if (process == program_.dwProcessId) PostMessageA(w, WM_CLOSE, 0, 0);
+                   }
+                 },
                  [&](const VoxAction& a) {
                    if (a.kind == VoxAction::Open) {
                      voice_.reset();

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "desk/desk_chat_client.h"
 #include "desk/desk_player.h"
+#include "desk/desk_tray.h"
 #include "desk/desk_voice_window.h"
 #include "scenario/script.h"
 #include "scenario/transcript.h"
@@ -30,6 +32,8 @@ class DeskRun {
   // Handles this process's messages and watches the program for the given time.
   void PumpFor(double seconds);
   void Watch();
+  void WatchWindows();
+  void WatchClipboard();
   bool StartProgram();
   bool StopProgram();
   HWND ProgramWindow();
@@ -39,7 +43,10 @@ class DeskRun {
   void OpenHost(const std::string& title);
   void Player(const scenario::PlayerAction& action);
   double Now();
-  void Report(std::string_view kind, std::string_view text) { transcript_.Emit(kind, text); }
+  // Every event goes through here; a window's pending "hidden" goes first.
+  void Report(std::string_view kind, std::string_view text);
+  void LookAtWindows(int now[2]);
+  void FlushHidden();
   void Fail(const std::string& what);
 
   static LRESULT CALLBACK DeskProc(HWND, UINT, WPARAM, LPARAM);
@@ -50,8 +57,18 @@ class DeskRun {
   PROCESS_INFORMATION program_ = {};
   bool exitReported_ = true;
   std::set<HWND> boxesSeen_;
+  // How each of the program's windows was last seen: 0 absent, 1 hidden, 2 shown.
+  int formSeen_[2] = {0, 0};
+  // Under Wine without a window manager, hiding a window returns only after
+  // about two seconds; a window seen hidden is reported when the next event
+  // comes (or as closed, if it is gone by then).
+  bool hiddenPending_[2] = {false, false};
+  double hiddenSince_[2] = {0, 0};
+  std::recursive_mutex windowsMutex_;
+  DWORD clipboardSequence_ = 0;
   std::unique_ptr<DeskChatClient> host_;
   std::unique_ptr<DeskPlayer> player_;
+  std::unique_ptr<DeskTray> tray_;
   std::unique_ptr<DeskVoiceWindow> voice_;
   bool hostNoInput_ = false;
   int hostEnters_ = 1;

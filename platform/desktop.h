@@ -29,9 +29,22 @@ struct CopyDataRecord {
   const void* lpData;
 };
 
-// The window class of the program's main window on every desktop; the
-// registration line names it.
+// The window classes of the program's two windows on every desktop; the
+// registration line names the main window's.
 inline constexpr const char* kMainWindowClass = "MelowispForm1";
+inline constexpr const char* kSettingsWindowClass = "MelowispForm2";
+
+// The notification-area record, in the fields of the system's ANSI record.
+struct TrayIconRecord {
+  std::uint32_t cbSize = 0;
+  Hwnd hWnd = 0;
+  std::uint32_t uID = 0;
+  std::uint32_t uFlags = 0;
+  std::uint32_t uCallbackMessage = 0;
+  std::uintptr_t hIcon = 0;
+  char szTip[64] = {};
+};
+inline constexpr std::uint32_t kNimAdd = 0, kNimDelete = 2;
 
 class Desktop {
  public:
@@ -62,16 +75,25 @@ class Desktop {
 
   // --- the program's own windows
   virtual Hwnd CreateMainWindow(std::string_view caption, WndProc proc) = 0;
+  // The settings window: created hidden.
+  virtual Hwnd CreateSettingsWindow(std::string_view caption, WndProc proc) = 0;
   virtual void DestroyWindow(Hwnd) = 0;
   virtual PrevProc ReplaceWindowProc(Hwnd, WndProc proc) = 0;
   virtual LResult CallWindowProc(PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) = 0;
   virtual LResult DefWindowProc(Hwnd, std::uint32_t msg, WParam, LParam) = 0;
   virtual std::uint32_t RegisterWindowMessage(std::string_view name) = 0;
   virtual void MakeTopmost(Hwnd) = 0;
+  // Showing makes the window visible and activates it.
   virtual void ShowWindow(Hwnd, bool show) = 0;
   virtual bool IsWindowVisible(Hwnd) = 0;
   // A modal box with one OK button and no icon; returns when dismissed.
   virtual void MessageBox(Hwnd owner, std::string_view text, std::string_view title) = 0;
+
+  // --- shell: the notification area (NIM_ADD, NIM_DELETE) and the clipboard
+  virtual bool NotifyIcon(std::uint32_t message, const TrayIconRecord& record) = 0;
+  virtual std::uintptr_t ProgramIcon() = 0;
+  // Empties the clipboard and puts the text on it.
+  virtual void SetClipboardText(std::string_view text) = 0;
 
   // --- timers: WM_TIMER with wParam = id reaches the window's procedure.
   virtual void SetTimer(Hwnd, unsigned id, unsigned intervalMs) = 0;

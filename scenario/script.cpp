@@ -134,6 +134,32 @@ std::optional<Action> ParseVox(std::string_view arg, std::string* error) {
   return std::nullopt;
 }
 
+std::optional<Action> ParseWindowAction(std::string_view word, std::string_view arg, std::string* error) {
+  auto oneOf = [](std::string_view s, std::initializer_list<std::string_view> names) {
+    for (std::string_view n : names)
+      if (s == n) return true;
+    return false;
+  };
+  if (word == "click") {
+    if (oneOf(arg, {"Auto", "Copy", "Edit", "Help", "SetPost", "Cancel", "Title"}))
+      return WindowAction{WindowAction::Click, std::string(arg), {}};
+    *error = "click takes Auto, Copy, Edit, Help, SetPost, Cancel or Title";
+    return std::nullopt;
+  }
+  if (word == "close") {
+    if (oneOf(arg, {"Form1", "Form2"})) return WindowAction{WindowAction::Close, std::string(arg), {}};
+    *error = "close takes Form1 or Form2";
+    return std::nullopt;
+  }
+  const std::size_t blank = arg.find(' ');
+  const std::string_view field = arg.substr(0, blank);
+  if (oneOf(field, {"Stat", "Initial", "Song"}))
+    return WindowAction{WindowAction::Settings, std::string(field),
+                        blank == std::string_view::npos ? std::string() : std::string(arg.substr(blank + 1))};
+  *error = "settings takes Stat, Initial or Song, then the text";
+  return std::nullopt;
+}
+
 std::optional<Action> ParseClock(std::string_view arg, std::string* error) {
   int h = 0, m = 0, s = 0;
   if (arg.size() == 8 && arg[2] == ':' && arg[5] == ':' && ParseInt(arg.substr(0, 2), &h) &&
@@ -169,6 +195,7 @@ std::optional<Action> ParseLine(std::string_view line, std::string* error) {
   if (word == "host") return ParseHost(arg, error);
   if (word == "player") return ParsePlayer(arg, error);
   if (word == "vox") return ParseVox(arg, error);
+  if (word == "click" || word == "close" || word == "settings") return ParseWindowAction(word, arg, error);
   if (IsButtonDirective(word)) {
     if (auto button = ParseButtonAction(word, arg, error)) return *button;
     return std::nullopt;

@@ -48,13 +48,21 @@ struct VoxAction {
   Kind kind;
   int number = 0;
 };
+// The program's own windows: click CONTROL | close Form1|Form2 |
+// settings Stat|Initial|Song TEXT
+struct WindowAction {
+  enum Kind { Click, Close, Settings };
+  Kind kind;
+  std::string target;  // Auto, Copy, Edit, Help, SetPost, Cancel, Title; Form1, Form2; Stat, Initial, Song
+  std::string text;    // Settings: the new text of the field
+};
 struct Wait { double seconds; };
 struct Clock { int secondsSinceMidnight; };
 struct State { std::string field; };  // empty: every field
 struct Quit {};
 
 using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, Register, User,
-                            CopyData, PlayerAction, VoxAction, ButtonAction, Wait, Clock, State, Quit>;
+                            CopyData, PlayerAction, VoxAction, WindowAction, ButtonAction, Wait, Clock, State, Quit>;
 
 struct Step {
   int line = 0;

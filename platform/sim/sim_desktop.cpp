@@ -219,8 +219,39 @@ Hwnd SimDesktop::CreateMainWindow(std::string_view caption, platform::WndProc pr
   return hwnd;
 }
 
+Hwnd SimDesktop::CreateSettingsWindow(std::string_view caption, platform::WndProc proc) {
+  const Hwnd hwnd = CreateSimWindow(platform::kSettingsWindowClass, std::string(caption), 0,
+                                    kProgramProcess, nullptr);
+  Window(hwnd)->procs.emplace(proc);
+  return hwnd;
+}
+
+bool SimDesktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRecord& record) {
+  const auto key = std::make_pair(record.hWnd, record.uID);
+  const std::string tip(record.szTip, ::strnlen(record.szTip, sizeof record.szTip));
+  bool ok = false;
+  if (message == platform::kNimAdd) {
+    // The window system takes one icon per window and identifier.
+    ok = record.cbSize != 0 && Window(record.hWnd) && !tray_.count(key);
+    if (ok) tray_[key] = tip;
+  } else if (message == platform::kNimDelete) {
+    ok = tray_.erase(key) == 1;
+  }
+  if (onTray) onTray(message, tip, ok);
+  return ok;
+}
+
+void SimDesktop::SetClipboardText(std::string_view text) {
+  clipboard_ = std::string(text);
+  if (onClipboard) onClipboard(clipboard_);
+}
+
 void SimDesktop::DestroyWindow(Hwnd hwnd) {
   SimWindow* w = Window(hwnd);
+  if (!w) return;
+  if (w->process == kProgramProcess && w->parent == 0 && onProgramWindow)
+    onProgramWindow(hwnd, w->windowClass, "closed");
+  w = Window(hwnd);
   if (!w) return;
   const std::vector<Hwnd> children = w->children;
   for (Hwnd child : children) DestroyWindow(child);
@@ -286,7 +317,13 @@ void SimDesktop::MakeTopmost(Hwnd hwnd) {
 }
 
 void SimDesktop::ShowWindow(Hwnd hwnd, bool show) {
-  if (SimWindow* w = Window(hwnd)) w->visible = show;
+  SimWindow* w = Window(hwnd);
+  if (!w) return;
+  if (show) foreground_ = hwnd;
+  if (w->visible == show) return;
+  w->visible = show;
+  if (w->process == kProgramProcess && w->parent == 0 && onProgramWindow)
+    onProgramWindow(hwnd, w->windowClass, show ? "shown" : "hidden");
 }
 
 bool SimDesktop::IsWindowVisible(Hwnd hwnd) {

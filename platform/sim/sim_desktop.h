@@ -71,6 +71,13 @@ class SimDesktop final : public platform::Desktop {
   void SetWallClock(int secondsSinceMidnight);
   // Called with title and text of each message box (answered at once).
   std::function<void(std::string_view title, std::string_view text)> onMessageBox;
+  // Called when one of the program's windows is shown, hidden or closed.
+  std::function<void(Hwnd, std::string_view windowClass, std::string_view change)> onProgramWindow;
+  // Called for each request to the notification area, with its outcome.
+  std::function<void(std::uint32_t message, std::string_view tip, bool ok)> onTray;
+  std::function<void(std::string_view text)> onClipboard;
+  const std::string& Clipboard() const { return clipboard_; }
+  std::size_t TrayIcons() const { return tray_.size(); }
   // Called after each outermost event has been handled.
   std::function<void()> onEventDone;
   bool QuitRequested() const { return quit_; }
@@ -90,6 +97,7 @@ class SimDesktop final : public platform::Desktop {
   Hwnd ForegroundWindow() override { return Window(foreground_) ? foreground_ : 0; }
   void PressEnter() override;
   Hwnd CreateMainWindow(std::string_view caption, platform::WndProc proc) override;
+  Hwnd CreateSettingsWindow(std::string_view caption, platform::WndProc proc) override;
   void DestroyWindow(Hwnd) override;
   platform::PrevProc ReplaceWindowProc(Hwnd, platform::WndProc proc) override;
   LResult CallWindowProc(platform::PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) override;
@@ -99,6 +107,9 @@ class SimDesktop final : public platform::Desktop {
   void ShowWindow(Hwnd, bool show) override;
   bool IsWindowVisible(Hwnd) override;
   void MessageBox(Hwnd owner, std::string_view text, std::string_view title) override;
+  bool NotifyIcon(std::uint32_t message, const platform::TrayIconRecord& record) override;
+  std::uintptr_t ProgramIcon() override { return 0x1C0; }
+  void SetClipboardText(std::string_view text) override;
   void SetTimer(Hwnd, unsigned id, unsigned intervalMs) override;
   void KillTimer(Hwnd, unsigned id) override;
   double MonotonicSeconds() override { return static_cast<double>(now_) / 1e6; }
@@ -129,6 +140,8 @@ class SimDesktop final : public platform::Desktop {
   std::map<std::pair<Hwnd, unsigned>, TimerSlot> timers_;
   std::uint64_t timerGeneration_ = 0;
   std::map<std::string, std::uint32_t, std::less<>> registered_;
+  std::map<std::pair<Hwnd, std::uint32_t>, std::string> tray_;
+  std::string clipboard_;
   int depth_ = 0;
   bool quit_ = false;
 };

@@ -2,7 +2,10 @@
 
 #include <type_traits>
 
+#include "announcer/song_lines.h"
 #include "host/yhlt.h"
+#include "windows/form1_buttons.h"
+#include "windows/form2.h"
 #include "platform/messages.h"
 
 namespace mw::sim {
@@ -23,6 +26,15 @@ SimRun::SimRun(scenario::Transcript& transcript) : transcript_(transcript) {
     Report("box", std::string(title) + " | " + std::string(text));
   };
   desk_.onEventDone = [this] { OnEventDone(); };
+  desk_.onProgramWindow = [this](Hwnd, std::string_view windowClass, std::string_view change) {
+    const char* name = windowClass == platform::kMainWindowClass ? "Form1 " : "Form2 ";
+    Report("window", name + std::string(change));
+  };
+  desk_.onTray = [this](std::uint32_t message, std::string_view tip, bool ok) {
+    const std::string request = message == platform::kNimAdd ? "add " + std::string(tip) : "delete";
+    Report("tray", request + (ok ? " ok" : " refused"));
+  };
+  desk_.onClipboard = [this](std::string_view text) { Report("clipboard", text); };
 }
 
 SimRun::~SimRun() {
@@ -105,6 +117,7 @@ bool SimRun::Execute(const scenario::Action& action) {
           },
           [&](const CopyData& a) { SendCopyData(a); },
           [&](const PlayerAction& a) { Player(a); },
+          [&](const WindowAction& a) { Window(a); },
           [&](const VoxAction& a) {
             if (a.kind == VoxAction::Open) {
               voice_.reset();
@@ -155,6 +168,40 @@ void SimRun::Player(const scenario::PlayerAction& action) {
   } else if (player_ && player_->IsOpen()) {
     player_->Apply(action);
   }
+}
+
+// What the user does with the program's windows: a click reaches a control
+// only while its window is shown.
+void SimRun::Window(const scenario::WindowAction& action) {
+  using W = scenario::WindowAction;
+  Program* program = RunningProgram();
+  if (!program) return;
+  Form1& form = program->form();
+  Form2* settings = SettingsWindow();
+  const bool mainShown = desk_.IsWindowVisible(form.hwnd);
+  const bool settingsShown = settings && desk_.IsWindowVisible(settings->hwnd);
+  if (action.kind == W::Close) {
+    const Hwnd target = action.target == "Form1" ? form.hwnd : settings ? settings->hwnd : 0;
+    if (target) desk_.SendMessage(target, wm::Close, 0, 0);
+    return;
+  }
+  if (action.kind == W::Settings) {
+    if (!settingsShown) return;
+    std::string& field = action.target == "Stat" ? settings->Text1 : action.target == "Song" ? settings->Text2 : settings->Text3;
+    field = action.text;
+    return;
+  }
+  const std::string& c = action.target;
+  if (c == "SetPost" || c == "Cancel") {
+    if (settingsShown) (c == "SetPost" ? SetPost_Click : Cancel_Click)(form);
+    return;
+  }
+  if (!mainShown) return;
+  if (c == "Auto") Auto_Click(form);
+  if (c == "Copy") Copy_Click(form);
+  if (c == "Edit") Edit_Click(form);
+  if (c == "Help") Help_Click(form);
+  if (c == "Title") Text2_Click(form);
 }
 
 void SimRun::SendCopyData(const scenario::CopyData& data) {

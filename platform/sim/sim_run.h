@@ -39,6 +39,7 @@ class SimRun {
   void OpenHost(const std::string& title);
   void SendCopyData(const scenario::CopyData& data);
   void Player(const scenario::PlayerAction& action);
+  void Window(const scenario::WindowAction& action);
   void Report(std::string_view kind, std::string_view text) { transcript_.Emit(kind, text); }
 
   SimDesktop desk_;

@@ -2,7 +2,10 @@
 
 #include "platform/win32/windows_api.h"
 
+#include <shellapi.h>
+
 #include <cmath>
+#include <cstring>
 #include <cstddef>
 #include <string>
 
@@ -112,25 +115,71 @@ void Win32Desktop::PressEnter() {
   SendInput(2, keys, sizeof(INPUT));
 }
 
-Hwnd Win32Desktop::CreateMainWindow(std::string_view caption, platform::WndProc proc) {
+Hwnd Win32Desktop::CreateFormWindow(const char* windowClass, std::string_view caption, int width, int height,
+                                    platform::WndProc proc) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSEXA wc = {};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = Trampoline;
   wc.hInstance = instance;
+  wc.hIcon = reinterpret_cast<HICON>(ProgramIcon());
   wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = platform::kMainWindowClass;
-  RegisterClassExA(&wc);
+  wc.lpszClassName = windowClass;
+  RegisterClassExA(&wc);  // once per class; later calls fail harmlessly
   const std::string title(caption);
-  RECT frame = {0, 0, 257, 108};
+  // A fixed tool window with a close box only and no task-bar entry.
+  RECT frame = {0, 0, width, height};
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
   AdjustWindowRectEx(&frame, style, FALSE, WS_EX_TOOLWINDOW);
-  HWND hwnd = CreateWindowExA(WS_EX_TOOLWINDOW, platform::kMainWindowClass, title.c_str(), style,
-                              CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                              frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+  HWND hwnd = CreateWindowExA(WS_EX_TOOLWINDOW, windowClass, title.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
+                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
   if (hwnd) Chains().insert_or_assign(W(hwnd), platform::ProcChain(proc));
   return W(hwnd);
+}
+
+Hwnd Win32Desktop::CreateMainWindow(std::string_view caption, platform::WndProc proc) {
+  return CreateFormWindow(platform::kMainWindowClass, caption, 257, 108, proc);
+}
+
+Hwnd Win32Desktop::CreateSettingsWindow(std::string_view caption, platform::WndProc proc) {
+  return CreateFormWindow(platform::kSettingsWindowClass, caption, 249, 160, proc);
+}
+
+bool Win32Desktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRecord& record) {
+  NOTIFYICONDATAA data = {};
+  data.cbSize = NOTIFYICONDATAA_V1_SIZE;  // the 88-byte record of 32-bit Windows, widened
+  data.hWnd = H(record.hWnd);
+  data.uID = record.uID;
+  data.uFlags = record.uFlags;
+  data.uCallbackMessage = record.uCallbackMessage;
+  data.hIcon = reinterpret_cast<HICON>(record.hIcon);
+  static_assert(sizeof data.szTip >= sizeof record.szTip);
+  std::memcpy(data.szTip, record.szTip, sizeof record.szTip);
+  data.szTip[sizeof record.szTip - 1] = '\0';
+  return Shell_NotifyIconA(message, &data) != 0;
+}
+
+std::uintptr_t Win32Desktop::ProgramIcon() {
+  HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1));
+  if (!icon) icon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+  return reinterpret_cast<std::uintptr_t>(icon);
+}
+
+void Win32Desktop::SetClipboardText(std::string_view text) {
+  if (!OpenClipboard(nullptr)) return;
+  EmptyClipboard();
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
+    if (char* bytes = static_cast<char*>(GlobalLock(memory))) {
+      std::memcpy(bytes, text.data(), text.size());
+      bytes[text.size()] = '\0';
+      GlobalUnlock(memory);
+      if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
+    } else {
+      GlobalFree(memory);
+    }
+  }
+  CloseClipboard();
 }
 
 void Win32Desktop::DestroyWindow(Hwnd hwnd) { ::DestroyWindow(H(hwnd)); }

@@ -31,6 +31,7 @@ class Win32Desktop final : public platform::Desktop {
   Hwnd ForegroundWindow() override;
   void PressEnter() override;
   Hwnd CreateMainWindow(std::string_view caption, platform::WndProc proc) override;
+  Hwnd CreateSettingsWindow(std::string_view caption, platform::WndProc proc) override;
   void DestroyWindow(Hwnd) override;
   platform::PrevProc ReplaceWindowProc(Hwnd, platform::WndProc proc) override;
   LResult CallWindowProc(platform::PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) override;
@@ -40,6 +41,9 @@ class Win32Desktop final : public platform::Desktop {
   void ShowWindow(Hwnd, bool show) override;
   bool IsWindowVisible(Hwnd) override;
   void MessageBox(Hwnd owner, std::string_view text, std::string_view title) override;
+  bool NotifyIcon(std::uint32_t message, const platform::TrayIconRecord& record) override;
+  std::uintptr_t ProgramIcon() override;
+  void SetClipboardText(std::string_view text) override;
   void SetTimer(Hwnd, unsigned id, unsigned intervalMs) override;
   void KillTimer(Hwnd, unsigned id) override;
   double MonotonicSeconds() override;
@@ -52,6 +56,8 @@ class Win32Desktop final : public platform::Desktop {
   static std::map<Hwnd, platform::ProcChain>& Chains();
 
  private:
+  Hwnd CreateFormWindow(const char* windowClass, std::string_view caption, int width, int height,
+                        platform::WndProc proc);
   double ticksPerSecond_ = 1;
 };
 

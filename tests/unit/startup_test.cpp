@@ -11,7 +11,8 @@ TEST_F(StartupTest, WithoutThePlayerTheNoticeComesBeforeTheWindowShows) {
   run_.Execute(scenario::Start{});
   EXPECT_EQ(Events(), (std::vector<std::string>{
                           "box NOTICE!! | Melowisp has detected that winamp is not open or not present on your "
-                          "system\\r    \\rPlease Open or Download Winamp to use this YahELite Extension"}));
+                          "system\\r    \\rPlease Open or Download Winamp to use this YahELite Extension",
+                          "window Form1 shown"}));
   sim::SimWindow* main = Desk().Window(Form().hwnd);
   EXPECT_TRUE(main->topmost);
   EXPECT_TRUE(main->visible);
@@ -24,7 +25,7 @@ TEST_F(StartupTest, WithoutThePlayerTheNoticeComesBeforeTheWindowShows) {
 TEST_F(StartupTest, WithThePlayerNoNotice) {
   run_.Execute(scenario::PlayerAction{scenario::PlayerAction::Open, {}, 0, false});
   run_.Execute(scenario::Start{});
-  EXPECT_TRUE(Events().empty());
+  EXPECT_EQ(Events(), (std::vector<std::string>{"window Form1 shown"}));
   EXPECT_TRUE(Desk().Window(Form().hwnd)->visible);
 }
 

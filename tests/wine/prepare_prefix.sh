@@ -5,7 +5,8 @@ prefix=$1
 mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
-[ -f "$prefix/.melowisp-ready" ] && exit 0
+marker="$prefix/.melowisp-ready-2"
+[ -f "$marker" ] && exit 0
 rm -rf "$prefix"
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 tmp=$(mktemp -d)
@@ -14,6 +15,10 @@ xvfb=$!
 for i in $(seq 200); do [ -s "$tmp/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$tmp/display")"
 timeout 300 wineboot -i >"$tmp/wineboot.log" 2>&1
+rc=$?
+# There is no window manager on the test display: windows are not to wait
+# for one (hiding a window would otherwise take two seconds).
+[ $rc -eq 0 ] && timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$tmp/wineboot.log" 2>&1
 rc=$?
 wineserver -w >/dev/null 2>&1
 kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null
@@ -24,4 +29,4 @@ if [ $rc -ne 0 ] || [ ! -d "$prefix/drive_c/windows" ]; then
   exit 1
 fi
 rm -rf "$tmp"
-touch "$prefix/.melowisp-ready"
+touch "$marker"

@@ -21,7 +21,7 @@ wine_env_start() {
     exit 1
   fi
   export DISPLAY=":$(cat "$WINE_ENV_TMP/display")"
-  if [ ! -f "$WINEPREFIX/.melowisp-ready" ]; then
+  if [ ! -f "$WINEPREFIX/.melowisp-ready-2" ]; then
     echo "wine test: the Wine prefix $WINEPREFIX is not prepared (run the wine.prefix test first)" >&2
     exit 1
   fi

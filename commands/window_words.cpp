@@ -1,0 +1,43 @@
+#include "commands/replies.h"
+#include "commands/words.h"
+#include "host/chat_output.h"
+#include "platform/messages.h"
+#include "windows/devil.h"
+#include "winamp/winamp.h"
+
+namespace mw::words {
+
+using platform::Desk;
+
+// Closing the main window runs the shutdown (tray icon removed, timers
+// stopped, settings window closed); the player is told to close after that,
+// and the reply comes last.
+void Cls(Form1& form) {
+  if (form.hwnd) Desk().SendMessage(form.hwnd, wm::Close, 0, 0);
+  CloseWinamp();
+  PostToChat(replies::kCls);
+}
+
+void Sys(Form1& form) {
+  AddTrayIcon(form.hwnd, "Melowisp", Desk().ProgramIcon());
+  HideForm(form.hwnd);
+  PostToChat(replies::kSys);
+}
+
+void Res(Form1& form) {
+  RemoveTrayIcon();
+  Desk().ShowWindow(form.hwnd, true);
+  PostToChat(replies::kRes);
+}
+
+void Hide(Form1& form) {
+  HideForm(form.hwnd);
+  PostToChat(replies::kHide);
+}
+
+void Show(Form1& form) {
+  Desk().ShowWindow(form.hwnd, true);
+  PostToChat(replies::kShow);
+}
+
+}  // namespace mw::words

@@ -1,0 +1,37 @@
+#include "windows/devil.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace mw {
+
+using platform::Desk;
+
+platform::TrayIconRecord TrayIconData{};
+
+void HideForm(platform::Hwnd window) {
+  Desk().EnableWindow(window, false);
+  Desk().ShowWindow(window, false);
+  Desk().EnableWindow(window, true);
+}
+
+void CopyToClipboard(std::string_view text) { Desk().SetClipboardText(text); }
+
+void AddTrayIcon(platform::Hwnd window, std::string_view tip, std::uintptr_t icon) {
+  TrayIconData.cbSize = 88;
+  TrayIconData.hWnd = window;
+  TrayIconData.uID = kTrayIconId;
+  TrayIconData.uFlags = kTrayFlags;
+  TrayIconData.uCallbackMessage = kTrayCallbackMessage;
+  TrayIconData.hIcon = icon;
+  char* field = TrayIconData.szTip;
+  const std::size_t n = std::min(tip.size(), sizeof TrayIconData.szTip - 1);
+  std::memset(field, ' ', sizeof TrayIconData.szTip);
+  std::memcpy(field, tip.data(), n);
+  field[n] = '\0';
+  Desk().NotifyIcon(platform::kNimAdd, TrayIconData);
+}
+
+void RemoveTrayIcon() { Desk().NotifyIcon(platform::kNimDelete, TrayIconData); }
+
+}  // namespace mw

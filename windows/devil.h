@@ -1,0 +1,29 @@
+// Helpers for the program's windows: hiding a window without unloading it,
+// the clipboard, and the notification-area (tray) icon.
+#pragma once
+
+#include <string_view>
+
+#include "platform/desktop.h"
+
+namespace mw {
+
+inline constexpr std::uint32_t kTrayIconId = 1;
+inline constexpr std::uint32_t kTrayFlags = 7;          // message, icon and tip
+inline constexpr std::uint32_t kTrayCallbackMessage = 512;  // WM_MOUSEMOVE
+
+// The tray record, kept between adding and removing the icon; zero before
+// the first add.
+extern platform::TrayIconRecord TrayIconData;
+
+// Disabled, then invisible, then enabled again: the window stays loaded and
+// its timers and procedure keep running.
+void HideForm(platform::Hwnd window);
+void CopyToClipboard(std::string_view text);
+// Fills TrayIconData and adds the icon; failures are ignored. The tip is cut
+// to its field: its text, one zero byte, then blanks to the field's end.
+void AddTrayIcon(platform::Hwnd window, std::string_view tip, std::uintptr_t icon);
+// Deletes the icon of TrayIconData as it was last added; failures ignored.
+void RemoveTrayIcon();
+
+}  // namespace mw

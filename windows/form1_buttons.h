@@ -1,0 +1,16 @@
+// What the main window's four buttons do when clicked.
+#pragma once
+
+#include "windows/form1.h"
+
+namespace mw {
+
+inline constexpr const char* kHelpTitle = "Help -  Tavrin ";
+extern const char* const kHelpText;
+
+void Auto_Click(Form1& form);  // types the registration line into the chat client
+void Copy_Click(Form1& form);  // puts the registration line on the clipboard
+void Edit_Click(Form1& form);  // hides the main window, shows the settings window
+void Help_Click(Form1& form);  // the help box
+
+}  // namespace mw

@@ -1,0 +1,57 @@
+#include "windows/form2.h"
+
+#include <memory>
+
+#include "platform/messages.h"
+#include "windows/devil.h"
+
+namespace mw {
+
+using platform::Desk;
+
+namespace {
+
+std::unique_ptr<Form2> settings;
+
+platform::LResult Form2WndProc(platform::Hwnd hwnd, std::uint32_t msg, platform::WParam w, platform::LParam l) {
+  if (msg == wm::Close && settings && settings->hwnd == hwnd) {
+    // The close box destroys the window and what was typed in it.
+    std::unique_ptr<Form2> closing = std::move(settings);
+    Desk().DestroyWindow(hwnd);
+    return 0;
+  }
+  return Desk().DefWindowProc(hwnd, msg, w, l);
+}
+
+}  // namespace
+
+Form2* SettingsWindow() { return settings.get(); }
+
+void ShowSettingsWindow() {
+  if (!settings) {
+    settings = std::make_unique<Form2>();
+    settings->hwnd = Desk().CreateSettingsWindow(kSettingsCaption, Form2WndProc);
+  }
+  Desk().ShowWindow(settings->hwnd, true);
+}
+
+void CloseSettingsWindow() {
+  if (settings) Desk().SendMessage(settings->hwnd, wm::Close, 0, 0);
+}
+
+void SetPost_Click(Form1& form1) {
+  if (!settings) return;
+  form1.Text1 = settings->Text1;
+  form1.Text4 = settings->Text3;
+  form1.Text5 = settings->Text2;
+  HideForm(settings->hwnd);
+  Desk().ShowWindow(form1.hwnd, true);
+}
+
+void Cancel_Click(Form1& form1) {
+  if (!settings) return;
+  HideForm(settings->hwnd);
+  Desk().ShowWindow(form1.hwnd, true);
+}
+
+}  // namespace mw
