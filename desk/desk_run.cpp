@@ -156,8 +156,13 @@ void DeskRun::FlushHidden() {
   }
 }
 
+// Whatever the program did to its windows happened before what is reported
+// now (the player, for one, reports from a thread of its own): look first.
 void DeskRun::Report(std::string_view kind, std::string_view text) {
-  if (kind != "window") FlushHidden();
+  if (kind != "window" && program_.hProcess) {
+    WatchWindows();
+    FlushHidden();
+  }
   transcript_.Emit(kind, text);
 }
 
