@@ -51,7 +51,18 @@ BOOL CALLBACK CollectBox(HWND w, LPARAM l) {
 }  // namespace
 
 DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std::string selfPath)
-    : transcript_(transcript), programPath_(std::move(programPath)), selfPath_(std::move(selfPath)) {
+    : transcript_(transcript),
+      programPath_(std::move(programPath)),
+      selfPath_(std::move(selfPath)),
+      peers_(
+          [this](const std::string& title) {
+            return std::make_unique<DeskChatClient>(
+                title, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+          },
+          [this](int statics) {
+            return std::make_unique<DeskVoiceWindow>(
+                statics, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+          }) {
   self = this;
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
@@ -73,9 +84,8 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
 }
 
 DeskRun::~DeskRun() {
-  host_.reset();
+  peers_.CloseAll();
   player_.reset();
-  voice_.reset();
   tray_.reset();
   if (program_.hProcess) {
     if (ProgramRunning()) TerminateProcess(program_.hProcess, 1);
@@ -299,14 +309,6 @@ std::vector<std::string> DeskRun::QueryState() {
 
 // --- the scenario
 
-void DeskRun::OpenHost(const std::string& title) {
-  host_.reset();
-  host_ = std::make_unique<DeskChatClient>(
-      title, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
-  if (hostNoInput_) host_->RemoveInput();
-  host_->Logic().SetEntersNeeded(hostEnters_);
-}
-
 void DeskRun::Player(const scenario::PlayerAction& action) {
   using P = scenario::PlayerAction;
   if (action.kind == P::Open) {
@@ -356,7 +358,7 @@ void DeskRun::SendCopyData(const scenario::CopyData& data) {
   COPYDATASTRUCT record = {data.extTag ? RegisterWindowMessageA(kExtMessageName) : data.tag,
                            data.nullData ? data.count : static_cast<DWORD>(data.bytes.size()),
                            data.nullData ? nullptr : const_cast<char*>(data.bytes.data())};
-  HWND sender = host_ ? host_->MainWindow() : deskWindow_;
+  HWND sender = peers_.host() ? peers_.host()->MainWindow() : deskWindow_;
   DWORD_PTR ignored = 0;
   SendMessageTimeoutA(target, WM_COPYDATA, reinterpret_cast<WPARAM>(sender), reinterpret_cast<LPARAM>(&record),
                       SMTO_NORMAL, 5000, &ignored);
@@ -369,28 +371,16 @@ bool DeskRun::Execute(const scenario::Action& action) {
                  [&](const Start&) {
                    if (!ProgramRunning()) StartProgram();
                  },
-                 [&](const HostOpen& a) { OpenHost(a.title); },
-                 [&](const HostClose&) {
-                   host_.reset();
-                   hostNoInput_ = false;
-                   hostEnters_ = 1;
-                 },
-                 [&](const HostNoInput&) {
-                   hostNoInput_ = true;
-                   if (host_) host_->RemoveInput();
-                 },
-                 [&](const HostEnters& a) {
-                   hostEnters_ = a.n;
-                   if (host_) host_->Logic().SetEntersNeeded(a.n);
-                 },
+                 [&](const HostOpen& a) { peers_.OpenHost(a.title); },
+                 [&](const HostClose&) { peers_.CloseHost(); },
+                 [&](const HostNoInput&) { peers_.NoInput(); },
+                 [&](const HostEnters& a) { peers_.Enters(a.n); },
                  [&](const Register&) {
-                   if (!host_) return;
+                   if (!peers_.host()) return;
                    for (const std::string& line : QueryState())
-                     if (line.starts_with("Label1 ")) host_->UserEnters(line.substr(7));
+                     if (line.starts_with("Label1 ")) peers_.UserEnters(line.substr(7));
                  },
-                 [&](const User& a) {
-                   if (host_) host_->UserEnters(a.text);
-                 },
+                 [&](const User& a) { peers_.UserEnters(a.text); },
                  [&](const CopyData& a) { SendCopyData(a); },
                  [&](const PlayerAction& a) { Player(a); },
                  [&](const WindowAction& a) {
@@ -404,17 +394,7 @@ bool DeskRun::Execute(const scenario::Action& action) {
                      if (process == program_.dwProcessId) PostMessageA(w, WM_CLOSE, 0, 0);
                    }
                  },
-                 [&](const VoxAction& a) {
-                   if (a.kind == VoxAction::Open) {
-                     voice_.reset();
-                     voice_ = std::make_unique<DeskVoiceWindow>(
-                         a.number, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
-                   } else if (a.kind == VoxAction::Close) {
-                     voice_.reset();
-                   } else if (voice_) {
-                     voice_->Disable(a.number);
-                   }
-                 },
+                 [&](const VoxAction& a) { peers_.Vox(a); },
                  [&](const ButtonAction&) { Fail("button, mouse, key, focus and blur run on the simulated desktop only"); },
                  [&](const Wait& a) { PumpFor(a.seconds); },
                  [&](const Clock&) {},  // the real wall clock is not ours to set

@@ -14,6 +14,7 @@
 #include "desk/desk_player.h"
 #include "desk/desk_tray.h"
 #include "desk/desk_voice_window.h"
+#include "scenario/peers.h"
 #include "scenario/script.h"
 #include "scenario/transcript.h"
 
@@ -40,7 +41,6 @@ class DeskRun {
   bool ProgramRunning();
   std::vector<std::string> QueryState();
   void SendCopyData(const scenario::CopyData& data);
-  void OpenHost(const std::string& title);
   void Player(const scenario::PlayerAction& action);
   double Now();
   // Every event goes through here; a window's pending "hidden" goes first.
@@ -66,12 +66,9 @@ class DeskRun {
   double hiddenSince_[2] = {0, 0};
   std::recursive_mutex windowsMutex_;
   DWORD clipboardSequence_ = 0;
-  std::unique_ptr<DeskChatClient> host_;
+  scenario::Peers<DeskChatClient, DeskVoiceWindow> peers_;
   std::unique_ptr<DeskPlayer> player_;
   std::unique_ptr<DeskTray> tray_;
-  std::unique_ptr<DeskVoiceWindow> voice_;
-  bool hostNoInput_ = false;
-  int hostEnters_ = 1;
   std::string stateAnswer_;
   UINT stateQueryId_ = 0;
   double start_ = 0, ticksPerSecond_ = 1;

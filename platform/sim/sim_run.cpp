@@ -19,7 +19,17 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 }  // namespace
 
-SimRun::SimRun(scenario::Transcript& transcript) : transcript_(transcript) {
+SimRun::SimRun(scenario::Transcript& transcript)
+    : transcript_(transcript),
+      peers_(
+          [this](const std::string& title) {
+            return std::make_unique<SimChatClient>(
+                desk_, title, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+          },
+          [this](int statics) {
+            return std::make_unique<SimVoiceWindow>(
+                desk_, statics, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+          }) {
   platform::SetDesk(&desk_);
   transcript_.SetClock([this] { return desk_.MonotonicSeconds(); });
   desk_.onMessageBox = [this](std::string_view title, std::string_view text) {
@@ -39,9 +49,8 @@ SimRun::SimRun(scenario::Transcript& transcript) : transcript_(transcript) {
 
 SimRun::~SimRun() {
   desk_.onEventDone = nullptr;
-  host_.reset();
+  peers_.CloseAll();
   player_.reset();
-  voice_.reset();
   buttons_.reset();
   program_.reset();
   platform::SetDesk(nullptr);
@@ -95,40 +104,18 @@ bool SimRun::Execute(const scenario::Action& action) {
             exitReported_ = false;
             program_ = std::make_unique<Program>();
           },
-          [&](const HostOpen& a) { OpenHost(a.title); },
-          [&](const HostClose&) {
-            host_.reset();
-            hostNoInput_ = false;
-            hostEnters_ = 1;
-          },
-          [&](const HostNoInput&) {
-            hostNoInput_ = true;
-            if (host_) host_->RemoveInput();
-          },
-          [&](const HostEnters& a) {
-            hostEnters_ = a.n;
-            if (host_) host_->Logic().SetEntersNeeded(a.n);
-          },
+          [&](const HostOpen& a) { peers_.OpenHost(a.title); },
+          [&](const HostClose&) { peers_.CloseHost(); },
+          [&](const HostNoInput&) { peers_.NoInput(); },
+          [&](const HostEnters& a) { peers_.Enters(a.n); },
           [&](const Register&) {
-            if (host_ && RunningProgram()) host_->UserEnters(program_->form().Label1);
+            if (RunningProgram()) peers_.UserEnters(program_->form().Label1);
           },
-          [&](const User& a) {
-            if (host_) host_->UserEnters(a.text);
-          },
+          [&](const User& a) { peers_.UserEnters(a.text); },
           [&](const CopyData& a) { SendCopyData(a); },
           [&](const PlayerAction& a) { Player(a); },
           [&](const WindowAction& a) { Window(a); },
-          [&](const VoxAction& a) {
-            if (a.kind == VoxAction::Open) {
-              voice_.reset();
-              voice_ = std::make_unique<SimVoiceWindow>(
-                  desk_, a.number, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
-            } else if (a.kind == VoxAction::Close) {
-              voice_.reset();
-            } else if (voice_) {
-              voice_->Disable(a.number);
-            }
-          },
+          [&](const VoxAction& a) { peers_.Vox(a); },
           [&](const ButtonAction& a) {
             if (!buttons_)
               buttons_ = std::make_unique<SimButtonStage>(
@@ -147,14 +134,6 @@ bool SimRun::Execute(const scenario::Action& action) {
       },
       action);
   return !ended_;
-}
-
-void SimRun::OpenHost(const std::string& title) {
-  host_.reset();
-  host_ = std::make_unique<SimChatClient>(
-      desk_, title, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
-  if (hostNoInput_) host_->RemoveInput();
-  host_->Logic().SetEntersNeeded(hostEnters_);
 }
 
 void SimRun::Player(const scenario::PlayerAction& action) {
@@ -207,7 +186,7 @@ void SimRun::Window(const scenario::WindowAction& action) {
 void SimRun::SendCopyData(const scenario::CopyData& data) {
   Program* program = RunningProgram();
   if (!program) return;
-  Hwnd sender = host_ ? host_->MainWindow() : 0;
+  Hwnd sender = peers_.host() ? peers_.host()->MainWindow() : 0;
   if (data.forged) {
     if (!desk_.Window(stranger_))
       stranger_ = desk_.CreateSimWindow("stranger:class", "Stranger", 0, kStrangerProcess, nullptr);

@@ -13,6 +13,7 @@
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_player.h"
 #include "platform/sim/sim_voice_window.h"
+#include "scenario/peers.h"
 #include "scenario/script.h"
 #include "scenario/transcript.h"
 
@@ -36,7 +37,6 @@ class SimRun {
  private:
   void Continue();
   void OnEventDone();
-  void OpenHost(const std::string& title);
   void SendCopyData(const scenario::CopyData& data);
   void Player(const scenario::PlayerAction& action);
   void Window(const scenario::WindowAction& action);
@@ -45,12 +45,9 @@ class SimRun {
   SimDesktop desk_;
   scenario::Transcript& transcript_;
   std::unique_ptr<Program> program_;
-  std::unique_ptr<SimChatClient> host_;
+  scenario::Peers<SimChatClient, SimVoiceWindow> peers_;
   std::unique_ptr<SimPlayer> player_;
-  std::unique_ptr<SimVoiceWindow> voice_;
   std::unique_ptr<SimButtonStage> buttons_;
-  bool hostNoInput_ = false;
-  int hostEnters_ = 1;
   Hwnd stranger_ = 0;
   bool exitReported_ = false;
   bool ended_ = false;
