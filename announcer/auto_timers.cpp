@@ -2,11 +2,19 @@
 
 #include "announcer/song_lines.h"
 #include "host/chat_output.h"
+#include "platform/desktop.h"
+#include "platform/messages.h"
 #include "winamp/now_playing.h"
 
 namespace mw {
 
-void Timer2_Timer(Form1& form) { form.Text2 = GetSongTitle(); }
+void Timer2_Timer(Form1& form) {
+  std::string title = GetSongTitle();
+  if (title == form.Text2) return;
+  form.Text2 = std::move(title);
+  if (form.text2Field)
+    platform::Desk().SendMessage(form.text2Field, wm::SetText, 0, reinterpret_cast<platform::LParam>(form.Text2.c_str()));
+}
 
 void Timer3_Timer(Form1& form) { form.Text3 = std::to_string(GetPercentPlayed()); }
 

@@ -6,7 +6,10 @@
 #include "commands/dispatcher.h"
 #include "host/yhlt.h"
 #include "platform/messages.h"
+#include "announcer/song_lines.h"
 #include "windows/devil.h"
+#include "windows/form1_buttons.h"
+#include "windows/layout.h"
 #include "windows/form2.h"
 #include "winamp/winamp.h"
 
@@ -38,6 +41,17 @@ platform::LResult Form1WndProc(platform::Hwnd hwnd, std::uint32_t msg, platform:
       Desk().Quit();
       return 0;
     }
+    if (msg == wm::Command) {
+      switch (static_cast<int>(w & 0xFFFF)) {
+        case kAutoId: Auto_Click(form); break;
+        case kCopyId: Copy_Click(form); break;
+        case kEditId: Edit_Click(form); break;
+        case kHelpId: Help_Click(form); break;
+        case kText2Id: Text2_Click(form); break;
+        default: break;
+      }
+      return 0;
+    }
     if (msg == running->stateQueryId_ && msg != 0) {
       running->AnswerStateQuery(static_cast<platform::Hwnd>(w));
       return 1;
@@ -56,8 +70,10 @@ Program::Program() {
   form_.Timer5.SetHandler([this] { Timer5_Timer(form_); });
   form_.hwnd = Desk().CreateMainWindow(kMainCaption, Form1WndProc);
   stateQueryId_ = Desk().RegisterWindowMessage(kStateQueryName);
+  BuildForm1Controls(form_);
   for (Timer* timer : form_.Timers()) timer->Attach(form_.hwnd);
   Form_Load(form_);
+  Desk().SendMessage(form_.label1Field, wm::SetText, 0, reinterpret_cast<platform::LParam>(form_.Label1.c_str()));
   if (Loaded()) Desk().ShowWindow(form_.hwnd, true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "commands/program.h"
 #include "host/yhlt.h"
+#include "windows/layout.h"
 #include "platform/desktop.h"
 
 namespace mw::desk {
@@ -309,6 +310,40 @@ std::vector<std::string> DeskRun::QueryState() {
 
 // --- the scenario
 
+// What the user does with the program's windows, through their real controls,
+// and only while the window is shown (a hidden window takes no click).
+void DeskRun::UseWindow(const scenario::WindowAction& action) {
+  using W = scenario::WindowAction;
+  const bool settingsWindow = action.kind == W::Close && action.target == "Form2";
+  ControlRef ref{settingsWindow, 0, false};
+  if (action.kind != W::Close && !FindControlByName(action.target, &ref)) return;
+  const char* cls = ref.settingsWindow ? platform::kSettingsWindowClass : platform::kMainWindowClass;
+  HWND window = nullptr;
+  for (HWND w = FindWindowExA(nullptr, nullptr, cls, nullptr); w; w = FindWindowExA(nullptr, w, cls, nullptr)) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(w, &process);
+    if (process == program_.dwProcessId) window = w;
+  }
+  if (!window) return;
+  if (action.kind == W::Close) {
+    PostMessageA(window, WM_CLOSE, 0, 0);
+  } else if (IsWindowVisible(window)) {
+    HWND control = GetDlgItem(window, ref.id);
+    if (!control) return Fail("the program's window has no control " + action.target);
+    if (action.kind == W::Settings) {
+      DWORD_PTR ignored = 0;
+      SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(action.text.c_str()), SMTO_NORMAL, 5000,
+                          &ignored);
+    } else if (ref.button) {
+      PostMessageA(control, BM_CLICK, 0, 0);
+    } else {
+      PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+      PostMessageA(control, WM_LBUTTONUP, 0, 0);
+    }
+  }
+  PumpFor(0.05);  // let the click be handled before the next step
+}
+
 void DeskRun::Player(const scenario::PlayerAction& action) {
   using P = scenario::PlayerAction;
   if (action.kind == P::Open) {
@@ -383,18 +418,8 @@ bool DeskRun::Execute(const scenario::Action& action) {
                  [&](const User& a) { peers_.UserEnters(a.text); },
                  [&](const CopyData& a) { SendCopyData(a); },
                  [&](const PlayerAction& a) { Player(a); },
-                 [&](const WindowAction& a) {
-                   if (a.kind != WindowAction::Close)
-                     return Fail("click and settings need the program's real buttons and fields");
-                   const char* cls = a.target == "Form1" ? platform::kMainWindowClass : platform::kSettingsWindowClass;
-                   for (HWND w = FindWindowExA(nullptr, nullptr, cls, nullptr); w;
-                        w = FindWindowExA(nullptr, w, cls, nullptr)) {
-                     DWORD process = 0;
-                     GetWindowThreadProcessId(w, &process);
-                     if (process == program_.dwProcessId) PostMessageA(w, WM_CLOSE, 0, 0);
-                   }
-                 },
                  [&](const VoxAction& a) { peers_.Vox(a); },
+                 [&](const WindowAction& a) { UseWindow(a); },
                  [&](const ButtonAction&) { Fail("button, mouse, key, focus and blur run on the simulated desktop only"); },
                  [&](const Wait& a) { PumpFor(a.seconds); },
                  [&](const Clock&) {},  // the real wall clock is not ours to set

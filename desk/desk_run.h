@@ -42,6 +42,7 @@ class DeskRun {
   std::vector<std::string> QueryState();
   void SendCopyData(const scenario::CopyData& data);
   void Player(const scenario::PlayerAction& action);
+  void UseWindow(const scenario::WindowAction& action);
   double Now();
   // Every event goes through here; a window's pending "hidden" goes first.
   void Report(std::string_view kind, std::string_view text);

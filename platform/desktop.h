@@ -46,6 +46,18 @@ struct TrayIconRecord {
 };
 inline constexpr std::uint32_t kNimAdd = 0, kNimDelete = 2;
 
+// A control of one of the program's windows, in pixels of the window's client
+// area. Buttons and clickable fields tell their window of a click with
+// WM_COMMAND (low word: the id, high word 0).
+enum class ControlKind { Frame, Field, ClickableField, Edit, Button };
+struct ControlSpec {
+  ControlKind kind;
+  int id;
+  int x, y, width, height;
+  std::string text;
+  bool captionColour = false;  // the text in the system's active-caption colour
+};
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -77,6 +89,10 @@ class Desktop {
   virtual Hwnd CreateMainWindow(std::string_view caption, WndProc proc) = 0;
   // The settings window: created hidden.
   virtual Hwnd CreateSettingsWindow(std::string_view caption, WndProc proc) = 0;
+  // Controls are created in tab order.
+  virtual Hwnd CreateControl(Hwnd window, const ControlSpec& spec) = 0;
+  // Dots per inch of the screen the windows are laid out for.
+  virtual int Dpi() = 0;
   virtual void DestroyWindow(Hwnd) = 0;
   virtual PrevProc ReplaceWindowProc(Hwnd, WndProc proc) = 0;
   virtual LResult CallWindowProc(PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) = 0;

@@ -23,6 +23,8 @@ inline constexpr std::uint32_t RButtonDown = 0x0204;
 inline constexpr std::uint32_t RButtonUp = 0x0205;
 inline constexpr std::uint32_t User = 0x0400;
 
+inline constexpr std::uint32_t ButtonClick = 0x00F5;  // BM_CLICK
+
 inline constexpr std::uint32_t VkReturn = 0x0D;
 
 }  // namespace mw::wm

@@ -17,6 +17,8 @@ inline constexpr const char* kMainCaption = "Melowisp";
 
 struct Form1 {
   platform::Hwnd hwnd = 0;
+  platform::Hwnd label1Field = 0;  // the visible fields of Label1 and Text2
+  platform::Hwnd text2Field = 0;
 
   std::string Edit1 = "Dialog";            // mailbox: last command word received
   std::string Label1 = "/*";               // the registration line, once loaded

@@ -28,7 +28,7 @@ void Copy_Click(Form1& form) { CopyToClipboard(form.Label1); }
 
 void Edit_Click(Form1& form) {
   HideForm(form.hwnd);
-  ShowSettingsWindow();
+  ShowSettingsWindow(form);
 }
 
 void Help_Click(Form1& form) { platform::Desk().MessageBox(form.hwnd, kHelpText, kHelpTitle); }

@@ -12,17 +12,18 @@ namespace mw {
 
 inline constexpr const char* kSettingsCaption = "Settings";
 
+// The three texts live in the window's fields: Text1 "Stat" (starts as
+// "\\:D/ Jamming to " with a trailing blank), Text2 "Song / Title" and Text3
+// "Initial  Message" (both start as the default fade).
 struct Form2 {
   platform::Hwnd hwnd = 0;
-  std::string Text1 = "\\:D/ Jamming to ";  // "Stat" (ends with a blank)
-  std::string Text2 = kDefaultFade;        // "Song / Title"
-  std::string Text3 = kDefaultFade;        // "Initial  Message"
+  platform::Hwnd text1Field = 0, text2Field = 0, text3Field = 0;
 };
 
 // The settings window of the run, or nullptr while there is none.
 Form2* SettingsWindow();
 // Creates the settings window if there is none, then shows it.
-void ShowSettingsWindow();
+void ShowSettingsWindow(Form1& form1);
 // Closes it if it is open (its close box, or the program's shutdown).
 void CloseSettingsWindow();
 

@@ -226,6 +226,29 @@ Hwnd SimDesktop::CreateSettingsWindow(std::string_view caption, platform::WndPro
   return hwnd;
 }
 
+Hwnd SimDesktop::CreateControl(Hwnd window, const platform::ControlSpec& spec) {
+  using K = platform::ControlKind;
+  const char* cls = spec.kind == K::Edit ? "Edit" : (spec.kind == K::Button || spec.kind == K::Frame) ? "Button" : "Static";
+  const int id = spec.id;
+  // A click is told to the window, as the real controls do.
+  Handler handler = [this, window, id, kind = spec.kind](Hwnd self, std::uint32_t msg, WParam,
+                                                         LParam) -> std::optional<LResult> {
+    const bool clicked = (kind == K::Button && msg == wm::ButtonClick) ||
+                         (kind == K::ClickableField && msg == wm::LButtonUp);
+    if (clicked) SendMessage(window, wm::Command, static_cast<WParam>(id & 0xFFFF), static_cast<LParam>(self));
+    return std::nullopt;
+  };
+  const Hwnd hwnd = CreateSimWindow(cls, spec.text, window, kProgramProcess, handler);
+  SimWindow* w = Window(hwnd);
+  w->id = id;
+  w->x = spec.x;
+  w->y = spec.y;
+  w->width = spec.width;
+  w->height = spec.height;
+  w->visible = true;
+  return hwnd;
+}
+
 bool SimDesktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRecord& record) {
   const auto key = std::make_pair(record.hWnd, record.uID);
   const std::string tip(record.szTip, ::strnlen(record.szTip, sizeof record.szTip));

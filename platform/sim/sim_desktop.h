@@ -42,6 +42,8 @@ struct SimWindow {
   bool enabled = true;
   bool topmost = false;
   Hwnd focus = 0;                          // top-level: the child that receives keys
+  int id = 0;                              // a control's identifier
+  int x = 0, y = 0, width = 0, height = 0;  // a control's place in its window
   std::optional<platform::ProcChain> procs;  // the program's own windows
   Handler handler;                         // stand-in windows
   bool refusePosts = false;                // the window system refuses posts to it
@@ -98,6 +100,8 @@ class SimDesktop final : public platform::Desktop {
   void PressEnter() override;
   Hwnd CreateMainWindow(std::string_view caption, platform::WndProc proc) override;
   Hwnd CreateSettingsWindow(std::string_view caption, platform::WndProc proc) override;
+  Hwnd CreateControl(Hwnd window, const platform::ControlSpec& spec) override;
+  int Dpi() override { return 96; }
   void DestroyWindow(Hwnd) override;
   platform::PrevProc ReplaceWindowProc(Hwnd, platform::WndProc proc) override;
   LResult CallWindowProc(platform::PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) override;

@@ -2,10 +2,8 @@
 
 #include <type_traits>
 
-#include "announcer/song_lines.h"
 #include "host/yhlt.h"
-#include "windows/form1_buttons.h"
-#include "windows/form2.h"
+#include "windows/layout.h"
 #include "platform/messages.h"
 
 namespace mw::sim {
@@ -149,38 +147,34 @@ void SimRun::Player(const scenario::PlayerAction& action) {
   }
 }
 
-// What the user does with the program's windows: a click reaches a control
-// only while its window is shown.
+// What the user does with the program's windows, through their controls: a
+// control can be used only while its window is shown.
 void SimRun::Window(const scenario::WindowAction& action) {
   using W = scenario::WindowAction;
-  Program* program = RunningProgram();
-  if (!program) return;
-  Form1& form = program->form();
-  Form2* settings = SettingsWindow();
-  const bool mainShown = desk_.IsWindowVisible(form.hwnd);
-  const bool settingsShown = settings && desk_.IsWindowVisible(settings->hwnd);
+  if (!RunningProgram()) return;
+  const bool settingsWindow = action.kind == W::Close ? action.target == "Form2" : false;
+  ControlRef ref{settingsWindow, 0, false};
+  if (action.kind != W::Close && !FindControlByName(action.target, &ref)) return;
+  const Hwnd window = desk_.FindWindow(ref.settingsWindow ? platform::kSettingsWindowClass : platform::kMainWindowClass);
+  if (!window) return;
   if (action.kind == W::Close) {
-    const Hwnd target = action.target == "Form1" ? form.hwnd : settings ? settings->hwnd : 0;
-    if (target) desk_.SendMessage(target, wm::Close, 0, 0);
+    desk_.SendMessage(window, wm::Close, 0, 0);
     return;
   }
+  if (!desk_.IsWindowVisible(window)) return;
+  SimWindow* parent = desk_.Window(window);
+  Hwnd control = 0;
+  for (Hwnd child : parent->children)
+    if (desk_.Window(child)->id == ref.id) control = child;
+  if (!control) return;
   if (action.kind == W::Settings) {
-    if (!settingsShown) return;
-    std::string& field = action.target == "Stat" ? settings->Text1 : action.target == "Song" ? settings->Text2 : settings->Text3;
-    field = action.text;
-    return;
+    desk_.SendMessage(control, wm::SetText, 0, reinterpret_cast<LParam>(action.text.c_str()));
+  } else if (ref.button) {
+    desk_.SendMessage(control, wm::ButtonClick, 0, 0);
+  } else {
+    desk_.SendMessage(control, wm::LButtonDown, 0, 0);
+    desk_.SendMessage(control, wm::LButtonUp, 0, 0);
   }
-  const std::string& c = action.target;
-  if (c == "SetPost" || c == "Cancel") {
-    if (settingsShown) (c == "SetPost" ? SetPost_Click : Cancel_Click)(form);
-    return;
-  }
-  if (!mainShown) return;
-  if (c == "Auto") Auto_Click(form);
-  if (c == "Copy") Copy_Click(form);
-  if (c == "Edit") Edit_Click(form);
-  if (c == "Help") Help_Click(form);
-  if (c == "Title") Text2_Click(form);
 }
 
 void SimRun::SendCopyData(const scenario::CopyData& data) {

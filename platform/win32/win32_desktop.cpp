@@ -23,7 +23,15 @@ Hwnd W(HWND hwnd) { return reinterpret_cast<Hwnd>(hwnd); }
 
 // Every program window has this procedure; it hands each message to the
 // last procedure of the window's chain.
+constexpr const char* kCaptionColour = "mw.captioncolour";
+
 LRESULT CALLBACK Trampoline(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_CTLCOLORSTATIC && GetPropA(reinterpret_cast<HWND>(l), kCaptionColour)) {
+    HDC dc = reinterpret_cast<HDC>(w);
+    SetTextColor(dc, GetSysColor(COLOR_ACTIVECAPTION));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+  }
   auto& chains = Win32Desktop::Chains();
   auto it = chains.find(W(hwnd));
   if (it == chains.end()) return DefWindowProcA(hwnd, msg, w, l);
@@ -139,11 +147,41 @@ Hwnd Win32Desktop::CreateFormWindow(const char* windowClass, std::string_view ca
 }
 
 Hwnd Win32Desktop::CreateMainWindow(std::string_view caption, platform::WndProc proc) {
-  return CreateFormWindow(platform::kMainWindowClass, caption, 257, 108, proc);
+  return CreateFormWindow(platform::kMainWindowClass, caption, MulDiv(3855, Dpi(), 1440), MulDiv(1620, Dpi(), 1440),
+                          proc);
 }
 
 Hwnd Win32Desktop::CreateSettingsWindow(std::string_view caption, platform::WndProc proc) {
-  return CreateFormWindow(platform::kSettingsWindowClass, caption, 249, 160, proc);
+  return CreateFormWindow(platform::kSettingsWindowClass, caption, MulDiv(3735, Dpi(), 1440),
+                          MulDiv(2400, Dpi(), 1440), proc);
+}
+
+int Win32Desktop::Dpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+  if (screen) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
+Hwnd Win32Desktop::CreateControl(Hwnd window, const platform::ControlSpec& spec) {
+  using K = platform::ControlKind;
+  const char* cls = "STATIC";
+  DWORD style = WS_CHILD | WS_VISIBLE;
+  DWORD exStyle = 0;
+  switch (spec.kind) {
+    case K::Frame: cls = "BUTTON"; style |= BS_GROUPBOX; break;
+    case K::Field: style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX; break;
+    case K::ClickableField: style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY; break;
+    case K::Edit: cls = "EDIT"; style |= WS_TABSTOP | ES_AUTOHSCROLL; exStyle = WS_EX_CLIENTEDGE; break;
+    case K::Button: cls = "BUTTON"; style |= WS_TABSTOP | BS_PUSHBUTTON; break;
+  }
+  HWND control = CreateWindowExA(exStyle, cls, spec.text.c_str(), style, spec.x, spec.y, spec.width, spec.height,
+                                 H(window), reinterpret_cast<HMENU>(static_cast<std::intptr_t>(spec.id)),
+                                 GetModuleHandleA(nullptr), nullptr);
+  if (!control) return 0;
+  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  if (spec.captionColour) SetPropA(control, kCaptionColour, reinterpret_cast<HANDLE>(1));
+  return W(control);
 }
 
 bool Win32Desktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRecord& record) {

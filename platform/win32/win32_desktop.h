@@ -32,6 +32,8 @@ class Win32Desktop final : public platform::Desktop {
   void PressEnter() override;
   Hwnd CreateMainWindow(std::string_view caption, platform::WndProc proc) override;
   Hwnd CreateSettingsWindow(std::string_view caption, platform::WndProc proc) override;
+  Hwnd CreateControl(Hwnd window, const platform::ControlSpec& spec) override;
+  int Dpi() override;
   void DestroyWindow(Hwnd) override;
   platform::PrevProc ReplaceWindowProc(Hwnd, platform::WndProc proc) override;
   LResult CallWindowProc(platform::PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) override;
