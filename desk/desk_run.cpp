@@ -5,6 +5,7 @@
 
 #include "commands/program.h"
 #include "host/yhlt.h"
+#include "desk/screenshot.h"
 #include "windows/layout.h"
 #include "platform/desktop.h"
 
@@ -314,9 +315,9 @@ std::vector<std::string> DeskRun::QueryState() {
 // and only while the window is shown (a hidden window takes no click).
 void DeskRun::UseWindow(const scenario::WindowAction& action) {
   using W = scenario::WindowAction;
-  const bool settingsWindow = action.kind == W::Close && action.target == "Form2";
+  const bool settingsWindow = (action.kind == W::Close || action.kind == W::Screenshot) && action.target == "Form2";
   ControlRef ref{settingsWindow, 0, false};
-  if (action.kind != W::Close && !FindControlByName(action.target, &ref)) return;
+  if (action.kind != W::Close && action.kind != W::Screenshot && !FindControlByName(action.target, &ref)) return;
   const char* cls = ref.settingsWindow ? platform::kSettingsWindowClass : platform::kMainWindowClass;
   HWND window = nullptr;
   for (HWND w = FindWindowExA(nullptr, nullptr, cls, nullptr); w; w = FindWindowExA(nullptr, w, cls, nullptr)) {
@@ -327,6 +328,9 @@ void DeskRun::UseWindow(const scenario::WindowAction& action) {
   if (!window) return;
   if (action.kind == W::Close) {
     PostMessageA(window, WM_CLOSE, 0, 0);
+  } else if (action.kind == W::Screenshot) {
+    PumpFor(0.2);  // let it paint
+    if (!SaveWindowBitmap(window, action.text)) Fail("cannot write the screenshot " + action.text);
   } else if (IsWindowVisible(window)) {
     HWND control = GetDlgItem(window, ref.id);
     if (!control) return Fail("the program's window has no control " + action.target);

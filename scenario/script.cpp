@@ -146,6 +146,17 @@ std::optional<Action> ParseWindowAction(std::string_view word, std::string_view 
     *error = "click takes Auto, Copy, Edit, Help, SetPost, Cancel or Title";
     return std::nullopt;
   }
+  if (word == "screenshot") {
+    // screenshot FILE [Form1|Form2]
+    std::string_view file = arg, window = "Form1";
+    if (arg.ends_with(" Form1") || arg.ends_with(" Form2")) {
+      file = arg.substr(0, arg.size() - 6);
+      window = arg.substr(arg.size() - 5);
+    }
+    if (!file.empty()) return WindowAction{WindowAction::Screenshot, std::string(window), std::string(file)};
+    *error = "screenshot takes FILE [Form1|Form2]";
+    return std::nullopt;
+  }
   if (word == "close") {
     if (oneOf(arg, {"Form1", "Form2"})) return WindowAction{WindowAction::Close, std::string(arg), {}};
     *error = "close takes Form1 or Form2";
@@ -195,7 +206,8 @@ std::optional<Action> ParseLine(std::string_view line, std::string* error) {
   if (word == "host") return ParseHost(arg, error);
   if (word == "player") return ParsePlayer(arg, error);
   if (word == "vox") return ParseVox(arg, error);
-  if (word == "click" || word == "close" || word == "settings") return ParseWindowAction(word, arg, error);
+  if (word == "click" || word == "close" || word == "settings" || word == "screenshot")
+    return ParseWindowAction(word, arg, error);
   if (IsButtonDirective(word)) {
     if (auto button = ParseButtonAction(word, arg, error)) return *button;
     return std::nullopt;

@@ -51,10 +51,10 @@ struct VoxAction {
 // The program's own windows: click CONTROL | close Form1|Form2 |
 // settings Stat|Initial|Song TEXT
 struct WindowAction {
-  enum Kind { Click, Close, Settings };
+  enum Kind { Click, Close, Settings, Screenshot };
   Kind kind;
   std::string target;  // Auto, Copy, Edit, Help, SetPost, Cancel, Title; Form1, Form2; Stat, Initial, Song
-  std::string text;    // Settings: the new text of the field
+  std::string text;    // Settings: the new text of the field; Screenshot: the file
 };
 struct Wait { double seconds; };
 struct Clock { int secondsSinceMidnight; };

@@ -1,5 +1,6 @@
 #include "platform/sim/sim_run.h"
 
+#include <iostream>
 #include <type_traits>
 
 #include "host/yhlt.h"
@@ -152,6 +153,10 @@ void SimRun::Player(const scenario::PlayerAction& action) {
 void SimRun::Window(const scenario::WindowAction& action) {
   using W = scenario::WindowAction;
   if (!RunningProgram()) return;
+  if (action.kind == W::Screenshot) {
+    std::cerr << "melowisp-sim: the simulated desktop does not draw its windows yet; no " << action.text << "\n";
+    return;
+  }
   const bool settingsWindow = action.kind == W::Close ? action.target == "Form2" : false;
   ControlRef ref{settingsWindow, 0, false};
   if (action.kind != W::Close && !FindControlByName(action.target, &ref)) return;
