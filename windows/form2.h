@@ -13,7 +13,7 @@ namespace mw {
 inline constexpr const char* kSettingsCaption = "Settings";
 
 // The three texts live in the window's fields: Text1 "Stat" (starts as
-// "\\:D/ Jamming to " with a trailing blank), Text2 "Song / Title" and Text3
+// "\:D/ Jamming to " with a trailing blank), Text2 "Song / Title" and Text3
 // "Initial  Message" (both start as the default fade).
 struct Form2 {
   platform::Hwnd hwnd = 0;
