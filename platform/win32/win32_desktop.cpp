@@ -4,6 +4,8 @@
 
 #include <shellapi.h>
 
+#include "resources/resource_ids.h"
+
 #include <cmath>
 #include <cstring>
 #include <cstddef>
@@ -20,6 +22,12 @@ namespace {
 
 HWND H(Hwnd hwnd) { return reinterpret_cast<HWND>(hwnd); }
 Hwnd W(HWND hwnd) { return reinterpret_cast<Hwnd>(hwnd); }
+
+// The 16-pixel image of the program icon, for caption bars and the tray.
+HICON SmallProgramIcon() {
+  return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
+                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+}
 
 // Every program window has this procedure; it hands each message to the
 // last procedure of the window's chain.
@@ -131,6 +139,7 @@ Hwnd Win32Desktop::CreateFormWindow(const char* windowClass, std::string_view ca
   wc.lpfnWndProc = Trampoline;
   wc.hInstance = instance;
   wc.hIcon = reinterpret_cast<HICON>(ProgramIcon());
+  wc.hIconSm = SmallProgramIcon();
   wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = windowClass;
@@ -192,6 +201,7 @@ bool Win32Desktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRec
   data.uFlags = record.uFlags;
   data.uCallbackMessage = record.uCallbackMessage;
   data.hIcon = reinterpret_cast<HICON>(record.hIcon);
+  if (HICON small = SmallProgramIcon(); small && record.hIcon == ProgramIcon()) data.hIcon = small;
   static_assert(sizeof data.szTip >= sizeof record.szTip);
   std::memcpy(data.szTip, record.szTip, sizeof record.szTip);
   data.szTip[sizeof record.szTip - 1] = '\0';
@@ -199,10 +209,11 @@ bool Win32Desktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRec
 }
 
 std::uintptr_t Win32Desktop::ProgramIcon() {
-  HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1));
+  HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_PROGRAM));
   if (!icon) icon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
   return reinterpret_cast<std::uintptr_t>(icon);
 }
+
 
 void Win32Desktop::SetClipboardText(std::string_view text) {
   if (!OpenClipboard(nullptr)) return;
