@@ -11,6 +11,9 @@ cmake --preset native
 cmake --build --preset native
 ctest --preset native --parallel 2
 
+echo "== fuzz build and short fuzz runs"
+cmake --preset fuzz && cmake --build --preset fuzz && ctest --preset fuzz
+
 echo "== Windows i686 build"
 cmake --preset win32
 cmake --build --preset win32
