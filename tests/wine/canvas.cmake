@@ -13,5 +13,19 @@ if(TARGET melowisp-desk AND TARGET melowisp_gdicanvas)
   target_compile_definitions(melowisp-desk PRIVATE MELOWISP_DESK_GALLERY=1)
   if(COMMAND melowisp_wine_test)
     melowisp_wine_test(NAME wine.canvas.gallery COMMAND $<TARGET_FILE:melowisp-desk> --gallery button-gallery-gdi.bmp)
+    set_tests_properties(wine.canvas.gallery PROPERTIES FIXTURES_SETUP gdi_gallery)
+
+    # The same gallery as a PNG beside the bitmap (button-gallery-gdi.png),
+    # converted on the build machine once the bitmap has been drawn.
+    find_package(Python3 COMPONENTS Interpreter)
+    if(Python3_Interpreter_FOUND)
+      add_test(NAME wine.canvas.gallery.png
+               COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/bmp_to_png.py
+                       ${CMAKE_CURRENT_BINARY_DIR}/button-gallery-gdi.bmp
+                       ${CMAKE_CURRENT_BINARY_DIR}/button-gallery-gdi.png)
+      set_tests_properties(wine.canvas.gallery.png PROPERTIES FIXTURES_REQUIRED gdi_gallery TIMEOUT 60)
+    else()
+      message(WARNING "python3 not found: the GDI gallery is left as a bitmap only")
+    endif()
   endif()
 endif()
