@@ -56,6 +56,7 @@ struct ControlSpec {
   int x, y, width, height;
   std::string text;
   bool captionColour = false;  // the text in the system's active-caption colour
+  std::string storedSettings;  // a button's stored settings: it is a facetButton
 };
 
 class Desktop {

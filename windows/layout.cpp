@@ -1,6 +1,7 @@
 #include "windows/layout.h"
 
 #include "windows/form1.h"
+#include "windows/stored_buttons.h"
 #include "windows/form2.h"
 
 namespace mw {
@@ -39,6 +40,7 @@ struct Place {
   int left, top, width, height;  // twips, in the window's client area
   const char* text;
   bool captionColour = false;
+  const char* storedButton = nullptr;  // the name of a button's stored settings
 };
 
 platform::Hwnd Create(platform::Hwnd window, const Place& p, int dpi) {
@@ -49,7 +51,8 @@ platform::Hwnd Create(platform::Hwnd window, const Place& p, int dpi) {
                              TwipsToPixels(p.width, dpi),
                              TwipsToPixels(p.height, dpi),
                              p.text,
-                             p.captionColour};
+                             p.captionColour,
+                             p.storedButton ? std::string(StoredButtonSettings(p.storedButton)) : std::string()};
   return Desk().CreateControl(window, spec);
 }
 
@@ -65,10 +68,10 @@ void BuildForm1Controls(Form1& form) {
   form.text2Field = Create(w, {ControlKind::ClickableField, kText2Id, 240, 480, 3375, 195, "/", true}, dpi);
   Create(w, {ControlKind::Frame, kFrame2Id, 120, 840, 3615, 735, ""}, dpi);
   // Keyboard order: Copy, Edit, Help, Auto.
-  Create(w, {ControlKind::Button, kCopyId, 960, 1080, 855, 375, "Copy"}, dpi);
-  Create(w, {ControlKind::Button, kEditId, 2040, 1080, 855, 375, "Edit"}, dpi);
-  Create(w, {ControlKind::Button, kHelpId, 3000, 1080, 615, 375, "Help"}, dpi);
-  Create(w, {ControlKind::Button, kAutoId, 240, 1080, 615, 375, "Auto"}, dpi);
+  Create(w, {ControlKind::Button, kCopyId, 960, 1080, 855, 375, "Copy", false, "main-copy"}, dpi);
+  Create(w, {ControlKind::Button, kEditId, 2040, 1080, 855, 375, "Edit", false, "main-edit"}, dpi);
+  Create(w, {ControlKind::Button, kHelpId, 3000, 1080, 615, 375, "Help", false, "main-help"}, dpi);
+  Create(w, {ControlKind::Button, kAutoId, 240, 1080, 615, 375, "Auto", false, "main-auto"}, dpi);
 }
 
 void BuildForm2Controls(Form2& form) {
@@ -79,10 +82,10 @@ void BuildForm2Controls(Form2& form) {
   Create(w, {ControlKind::Frame, kSongFrameId, 120, 1200, 3495, 615, "Song / Title"}, dpi);
   form.text1Field = Create(w, {ControlKind::Edit, kStatFieldId, 240, 240, 3255, 285, "\\:D/ Jamming to "}, dpi);
   form.text2Field = Create(w, {ControlKind::Edit, kSongFieldId, 240, 1440, 3255, 285, kDefaultFade}, dpi);
-  Create(w, {ControlKind::Button, kSetPostId, 2160, 1920, 1455, 375, "Set Post"}, dpi);
+  Create(w, {ControlKind::Button, kSetPostId, 2160, 1920, 1455, 375, "Set Post", false, "settings-setpost"}, dpi);
   Create(w, {ControlKind::Frame, kInitialFrameId, 120, 600, 3495, 615, "Initial  Message"}, dpi);
   form.text3Field = Create(w, {ControlKind::Edit, kInitialFieldId, 240, 840, 3255, 285, kDefaultFade}, dpi);
-  Create(w, {ControlKind::Button, kCancelId, 120, 1920, 1455, 375, "Cancel"}, dpi);
+  Create(w, {ControlKind::Button, kCancelId, 120, 1920, 1455, 375, "Cancel", false, "settings-cancel"}, dpi);
 }
 
 }  // namespace mw

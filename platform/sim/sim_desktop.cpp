@@ -228,6 +228,7 @@ Hwnd SimDesktop::CreateSettingsWindow(std::string_view caption, platform::WndPro
 
 Hwnd SimDesktop::CreateControl(Hwnd window, const platform::ControlSpec& spec) {
   using K = platform::ControlKind;
+  if (spec.kind == K::Button && !spec.storedSettings.empty() && makeFacetButton) return makeFacetButton(window, spec);
   const char* cls = spec.kind == K::Edit ? "Edit" : (spec.kind == K::Button || spec.kind == K::Frame) ? "Button" : "Static";
   const int id = spec.id;
   // A click is told to the window, as the real controls do.
@@ -282,7 +283,9 @@ void SimDesktop::DestroyWindow(Hwnd hwnd) {
   for (auto it = timers_.begin(); it != timers_.end();)
     it = it->first.first == hwnd ? timers_.erase(it) : std::next(it);
   if (foreground_ == hwnd) foreground_ = 0;
+  std::shared_ptr<void> attachment = std::move(w->attachment);  // let go of it after the record
   windows_.erase(hwnd);
+  attachment.reset();
 }
 
 platform::PrevProc SimDesktop::ReplaceWindowProc(Hwnd hwnd, platform::WndProc proc) {

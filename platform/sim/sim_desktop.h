@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ struct SimWindow {
   bool refusePosts = false;                // the window system refuses posts to it
   bool hung = false;                       // it answers no message
   std::vector<std::function<void()>> heldPosts;  // posted while hung
+  std::shared_ptr<void> attachment;        // what lives as long as the window
 };
 
 class SimDesktop final : public platform::Desktop {
@@ -73,6 +75,8 @@ class SimDesktop final : public platform::Desktop {
   void SetWallClock(int secondsSinceMidnight);
   // Called with title and text of each message box (answered at once).
   std::function<void(std::string_view title, std::string_view text)> onMessageBox;
+  // Makes the program's buttons that have stored settings (facetButtons).
+  std::function<Hwnd(Hwnd window, const platform::ControlSpec& spec)> makeFacetButton;
   // Called when one of the program's windows is shown, hidden or closed.
   std::function<void(Hwnd, std::string_view windowClass, std::string_view change)> onProgramWindow;
   // Called for each request to the notification area, with its outcome.

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "host/yhlt.h"
+#include "platform/sim/sim_facet_button.h"
 #include "windows/layout.h"
 #include "platform/messages.h"
 
@@ -35,6 +36,7 @@ SimRun::SimRun(scenario::Transcript& transcript)
     Report("box", std::string(title) + " | " + std::string(text));
   };
   desk_.onEventDone = [this] { OnEventDone(); };
+  InstallFacetButtons(desk_);
   desk_.onProgramWindow = [this](Hwnd, std::string_view windowClass, std::string_view change) {
     const char* name = windowClass == platform::kMainWindowClass ? "Form1 " : "Form2 ";
     Report("window", name + std::string(change));

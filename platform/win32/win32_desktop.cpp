@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include "platform/win32/facet_button_window.h"
 #include "resources/resource_ids.h"
 
 #include <cmath>
@@ -174,6 +175,9 @@ int Win32Desktop::Dpi() {
 
 Hwnd Win32Desktop::CreateControl(Hwnd window, const platform::ControlSpec& spec) {
   using K = platform::ControlKind;
+#if MELOWISP_FACET_WINDOWS
+  if (spec.kind == K::Button && !spec.storedSettings.empty()) return CreateFacetButtonWindow(window, spec);
+#endif
   const char* cls = "STATIC";
   DWORD style = WS_CHILD | WS_VISIBLE;
   DWORD exStyle = 0;

@@ -3,6 +3,9 @@
 // includes this instead of <windows.h> and calls the ...A functions by name.
 #pragma once
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 #undef FindWindow
@@ -14,3 +17,4 @@
 #undef RegisterWindowMessage
 #undef MessageBox
 #undef CreateWindow
+#undef DrawText

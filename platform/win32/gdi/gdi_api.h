@@ -1,10 +1,5 @@
 // The Windows API for the GDI canvas, without the macros that would rename
-// the canvas's own operations.
+// the canvas's own operations (the one set of them for all Win32 code).
 #pragma once
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
-#undef DrawText
+#include "platform/win32/windows_api.h"

@@ -1,0 +1,94 @@
+#include "platform/sim/sim_facet_button.h"
+
+#if MELOWISP_SIM_BUTTONS
+#include <string>
+#include <vector>
+
+#include "button/facet_button.h"
+#include "button/property_bag.h"
+#include "button/window_input.h"
+#include "platform/messages.h"
+#include "platform/sim/canvas/soft_canvas.h"
+#endif
+
+namespace mw::sim {
+
+#if MELOWISP_SIM_BUTTONS
+
+namespace {
+
+constexpr unsigned kOverTimerId = 1;
+constexpr unsigned kOverTimerMs = 3;
+
+struct FacetButtonWindow final : button::ButtonSite {
+  FacetButtonWindow(SimDesktop& d, Hwnd parentWindow, const platform::ControlSpec& spec)
+      : desk(d), parent(parentWindow), id(spec.id), button(canvas, this), input(button) {
+    window = desk.CreateSimWindow("facetButton", spec.text, parent, kProgramProcess,
+                                  [this](Hwnd, std::uint32_t msg, WParam w, LParam) { return Handle(msg, w); });
+    SimWindow* self = desk.Window(window);
+    self->id = spec.id;
+    self->x = spec.x;
+    self->y = spec.y;
+    self->width = spec.width;
+    self->height = spec.height;
+    self->visible = true;
+    std::vector<std::string> problems;
+    button.ReadProperties(button::ParseBag(spec.storedSettings, problems));
+    button.Resize(spec.width, spec.height);
+    button.OnCreated();
+    button.Show();
+  }
+  ~FacetButtonWindow() override { button.OnDestroyed(); }
+
+  std::optional<LResult> Handle(std::uint32_t msg, WParam w) {
+    if (msg == wm::ButtonClick) {  // a press and release of the left button at the centre
+      const int cx = canvas.Width() / 2, cy = canvas.Height() / 2;
+      const bool inside = button.State().buttonRegion.Contains(cx, cy);
+      input.ButtonPressed(1, cx, cy, inside, desk.MonotonicSeconds());
+      input.ButtonReleased(1, cx, cy, inside);
+      return 0;
+    }
+    if (msg == wm::Timer && w == kOverTimerId) {
+      button.OnOverTimer();
+      return 0;
+    }
+    return std::nullopt;
+  }
+
+  void Click() override { desk.SendMessage(parent, wm::Command, static_cast<WParam>(id & 0xFFFF), static_cast<LParam>(window)); }
+  std::uintptr_t WindowHandle() const override { return window; }
+  void EnableWindow(bool enable) override { desk.EnableWindow(window, enable); }
+  void SetOverTimer(bool enabled) override {
+    if (enabled)
+      desk.SetTimer(window, kOverTimerId, kOverTimerMs);
+    else
+      desk.KillTimer(window, kOverTimerId);
+  }
+  void CaptureMouse() override { input.Capture(); }
+
+  SimDesktop& desk;
+  Hwnd parent = 0, window = 0;
+  int id;
+  platform::SoftCanvas canvas;
+  button::FacetButton button;
+  button::ButtonWindowInput input;
+};
+
+}  // namespace
+
+void InstallFacetButtons(SimDesktop& desk) {
+  desk.makeFacetButton = [&desk](Hwnd parent, const platform::ControlSpec& spec) {
+    auto made = std::make_shared<FacetButtonWindow>(desk, parent, spec);
+    const Hwnd window = made->window;
+    desk.Window(window)->attachment = made;
+    return window;
+  };
+}
+
+#else  // built without the button: the program's buttons stay plain buttons
+
+void InstallFacetButtons(SimDesktop&) {}
+
+#endif
+
+}  // namespace mw::sim

@@ -1,0 +1,15 @@
+// The program's buttons on the simulated desktop: a button with stored
+// settings is a facetButton on a software canvas; the common input rules
+// turn a click into the Click event, which is told to the button's window as
+// WM_COMMAND with the button's identifier.
+#pragma once
+
+#include "platform/sim/sim_desktop.h"
+
+namespace mw::sim {
+
+// From now on the desktop makes facetButtons for the program (when this
+// build has the button).
+void InstallFacetButtons(SimDesktop& desk);
+
+}  // namespace mw::sim
