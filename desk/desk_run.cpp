@@ -330,7 +330,7 @@ void DeskRun::UseWindow(const scenario::WindowAction& action) {
     PostMessageA(window, WM_CLOSE, 0, 0);
   } else if (action.kind == W::Screenshot) {
     PumpFor(0.2);  // let it paint
-    if (!SaveWindowBitmap(window, action.text)) Fail("cannot write the screenshot " + action.text);
+    if (!SaveWindowPicture(window, action.text)) Fail("cannot write the screenshot " + action.text);
   } else if (IsWindowVisible(window)) {
     HWND control = GetDlgItem(window, ref.id);
     if (!control) return Fail("the program's window has no control " + action.target);
