@@ -1,5 +1,6 @@
 #include "desk/desk_player.h"
 
+#include "scenario/player_directives.h"
 #include "winamp/winamp.h"
 
 namespace mw::desk {
@@ -120,17 +121,7 @@ bool DeskPlayer::Apply(const scenario::PlayerAction& a) {
   }
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    switch (a.kind) {
-      case P::Add: logic_.Add(a.text, a.number); break;
-      case P::Caption: logic_.SetCaption(a.text); break;
-      case P::Version: logic_.SetVersion(a.number); break;
-      case P::Position: logic_.SetPosition(a.number); break;
-      case P::Length: logic_.SetLength(a.number); break;
-      case P::Play: logic_.Play(); break;
-      case P::Pause: logic_.Pause(); break;
-      case P::Stop: logic_.Stop(); break;
-      default: break;
-    }
+    scenario::ApplyToPlayer(logic_, a);
   }
   // Show the change before the scenario goes on (unless the player hangs).
   DWORD_PTR ignored = 0;

@@ -1,6 +1,7 @@
 #include "platform/sim/sim_player.h"
 
 #include "platform/messages.h"
+#include "scenario/player_directives.h"
 #include "winamp/winamp.h"
 
 namespace mw::sim {
@@ -55,21 +56,13 @@ void SimPlayer::Sync() {
 
 void SimPlayer::Apply(const scenario::PlayerAction& a) {
   using P = scenario::PlayerAction;
+  if (scenario::ApplyToPlayer(logic_, a)) return Sync();
   switch (a.kind) {
-    case P::Add: logic_.Add(a.text, a.number); break;
-    case P::Caption: logic_.SetCaption(a.text); break;
-    case P::Version: logic_.SetVersion(a.number); break;
-    case P::Position: logic_.SetPosition(a.number); break;
-    case P::Length: logic_.SetLength(a.number); break;
-    case P::Play: logic_.Play(); break;
-    case P::Pause: logic_.Pause(); break;
-    case P::Stop: logic_.Stop(); break;
     case P::Refuse:
       if (SimWindow* w = desk_.Window(window_)) w->refusePosts = a.on;
       break;
     case P::Hang: desk_.SetHung(window_, a.on); break;
-    case P::Open:
-    case P::Close: break;  // the run opens and closes the player itself
+    default: break;  // the run opens and closes the player itself
   }
   Sync();
 }
