@@ -216,6 +216,8 @@ Hwnd SimDesktop::CreateMainWindow(std::string_view caption, platform::WndProc pr
   const Hwnd hwnd = CreateSimWindow(platform::kMainWindowClass, std::string(caption), 0,
                                     kProgramProcess, nullptr);
   Window(hwnd)->procs.emplace(proc);
+  Window(hwnd)->width = 257;  // client area at 96 dots per inch
+  Window(hwnd)->height = 108;
   return hwnd;
 }
 
@@ -223,6 +225,8 @@ Hwnd SimDesktop::CreateSettingsWindow(std::string_view caption, platform::WndPro
   const Hwnd hwnd = CreateSimWindow(platform::kSettingsWindowClass, std::string(caption), 0,
                                     kProgramProcess, nullptr);
   Window(hwnd)->procs.emplace(proc);
+  Window(hwnd)->width = 249;
+  Window(hwnd)->height = 160;
   return hwnd;
 }
 
@@ -247,6 +251,7 @@ Hwnd SimDesktop::CreateControl(Hwnd window, const platform::ControlSpec& spec) {
   w->width = spec.width;
   w->height = spec.height;
   w->visible = true;
+  w->captionColour = spec.captionColour;
   return hwnd;
 }
 

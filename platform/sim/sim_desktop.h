@@ -51,6 +51,9 @@ struct SimWindow {
   bool hung = false;                       // it answers no message
   std::vector<std::function<void()>> heldPosts;  // posted while hung
   std::shared_ptr<void> attachment;        // what lives as long as the window
+  bool captionColour = false;              // a field in the active-caption colour
+  // A control that draws itself: its pixels, row by row, 0xBBGGRR each.
+  std::function<std::vector<std::uint32_t>()> surface;
 };
 
 class SimDesktop final : public platform::Desktop {

@@ -32,6 +32,7 @@ struct FacetButtonWindow final : button::ButtonSite {
     self->width = spec.width;
     self->height = spec.height;
     self->visible = true;
+    self->surface = [this] { return canvas.Pixels().pixels; };
     std::vector<std::string> problems;
     button.ReadProperties(button::ParseBag(spec.storedSettings, problems));
     button.Resize(spec.width, spec.height);

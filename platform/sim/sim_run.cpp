@@ -5,6 +5,7 @@
 
 #include "host/yhlt.h"
 #include "platform/sim/sim_facet_button.h"
+#include "platform/sim/sim_screenshot.h"
 #include "windows/layout.h"
 #include "platform/messages.h"
 
@@ -156,7 +157,11 @@ void SimRun::Window(const scenario::WindowAction& action) {
   using W = scenario::WindowAction;
   if (!RunningProgram()) return;
   if (action.kind == W::Screenshot) {
-    std::cerr << "melowisp-sim: the simulated desktop does not draw its windows yet; no " << action.text << "\n";
+    const Hwnd window = desk_.FindWindow(action.target == "Form2" ? platform::kSettingsWindowClass
+                                                                  : platform::kMainWindowClass);
+    std::string error;
+    if (!SaveWindowPicture(desk_, window, action.text, error))
+      std::cerr << "melowisp-sim: no picture " << action.text << ": " << error << "\n";
     return;
   }
   const bool settingsWindow = action.kind == W::Close ? action.target == "Form2" : false;
