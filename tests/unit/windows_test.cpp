@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "sim_fixture.h"
+#include "windows/devil.h"
+#include "windows/layout.h"
+
+namespace mw {
+namespace {
+
+using WindowsTest = testing::SimFixture;
+
+TEST_F(WindowsTest, TrayRecordKeepsTheTipInsideItsField) {
+  StartAll();
+  for (const std::string& tip : {std::string("Melowisp"), std::string(63, 't'), std::string(200, 'x')}) {
+    AddTrayIcon(Form().hwnd, tip, 0x1C0);
+    EXPECT_EQ(TrayIconData.cbSize, 88u);
+    EXPECT_EQ(TrayIconData.hWnd, Form().hwnd);
+    EXPECT_EQ(TrayIconData.uID, 1u);
+    EXPECT_EQ(TrayIconData.uFlags, 7u);
+    EXPECT_EQ(TrayIconData.uCallbackMessage, 512u);
+    const std::size_t kept = std::min<std::size_t>(tip.size(), 63);
+    EXPECT_EQ(std::string(TrayIconData.szTip, ::strnlen(TrayIconData.szTip, 64)), tip.substr(0, kept));
+    EXPECT_EQ(TrayIconData.szTip[kept], '\0');
+    for (std::size_t i = kept + 1; i < 64; ++i) EXPECT_EQ(TrayIconData.szTip[i], ' ') << i;
+    RemoveTrayIcon();
+  }
+  EXPECT_EQ(Desk().TrayIcons(), 0u);
+}
+
+TEST_F(WindowsTest, ControlsStandAtTheirPlacesAtTheScreenResolution) {
+  EXPECT_EQ(TwipsToPixels(3855, 96), 257);
+  EXPECT_EQ(TwipsToPixels(1620, 96), 108);
+  EXPECT_EQ(TwipsToPixels(3855, 144), 386);  // 150 %
+  EXPECT_EQ(TwipsToPixels(3855, 192), 514);  // 200 %
+  StartAll();
+  struct Want {
+    int id, x, y, width, height;
+  } wants[] = {{kAutoId, 16, 72, 41, 25}, {kCopyId, 64, 72, 57, 25}, {kEditId, 136, 72, 57, 25},
+               {kHelpId, 200, 72, 41, 25}, {kText2Id, 16, 32, 225, 13}, {kLabel1Id, 16, 16, 225, 13}};
+  sim::SimWindow* main = Desk().Window(Form().hwnd);
+  for (const Want& want : wants) {
+    const sim::SimWindow* found = nullptr;
+    for (sim::Hwnd child : main->children)
+      if (Desk().Window(child)->id == want.id) found = Desk().Window(child);
+    ASSERT_NE(found, nullptr) << want.id;
+    EXPECT_EQ(found->x, want.x) << want.id;
+    EXPECT_EQ(found->y, want.y) << want.id;
+    EXPECT_EQ(found->width, want.width) << want.id;
+    EXPECT_EQ(found->height, want.height) << want.id;
+  }
+  // Keyboard order: Copy, Edit, Help, Auto after the fields.
+  std::vector<int> buttons;
+  for (sim::Hwnd child : main->children) {
+    const int id = Desk().Window(child)->id;
+    if (id == kCopyId || id == kEditId || id == kHelpId || id == kAutoId) buttons.push_back(id);
+  }
+  EXPECT_EQ(buttons, (std::vector<int>{kCopyId, kEditId, kHelpId, kAutoId}));
+}
+
+}  // namespace
+}  // namespace mw
