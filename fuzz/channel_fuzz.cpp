@@ -19,10 +19,12 @@
 // Bounded inputs: while an automatic mode is on and the percentage played
 // reads 100 (the player paused or fast-forwarded to the very end of a track,
 // or the figure left at 100 by switching the other mode off), Timer4 or
-// Timer5 is due again as soon as its 4-second wait and reply end, so the
-// events handled inside any wait never run out and a word's reply never
-// finishes. Before each tick that state is cleared: the player stops and
-// the program is closed and started again, as a user would.
+// Timer5 is due again as soon as its 4-second wait and reply end. On the
+// desktop's own order of events those ticks follow one another at the top
+// and words run inside their waits; but this target ticks the dispatcher
+// directly, so a word's reply wait would host those ticks one after another
+// and never end. Before each tick that state is cleared: the player stops
+// and the program is closed and started again, as a user would.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
