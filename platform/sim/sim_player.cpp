@@ -1,5 +1,7 @@
 #include "platform/sim/sim_player.h"
 
+#include <cmath>
+
 #include "platform/messages.h"
 #include "scenario/player_directives.h"
 #include "winamp/winamp.h"
@@ -43,7 +45,8 @@ void SimPlayer::Sync() {
   window->text = logic_.Caption();
   const std::optional<double> change = logic_.NextChange();
   if (!change) return;
-  const auto at = static_cast<Micros>(*change * 1e6 + 0.5);
+  // Rounded up to the microsecond: at that time the track has surely ended.
+  const auto at = static_cast<Micros>(std::ceil(*change * 1e6));
   if (wakeAt_ == at) return;
   wakeAt_ = at;
   desk_.At(at, [this, alive = std::weak_ptr<bool>(alive_), at] {
