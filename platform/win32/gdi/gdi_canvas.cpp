@@ -12,13 +12,7 @@ COLORREF Ref(Rgb c) { return static_cast<COLORREF>(c & 0xFFFFFFu); }
 // A 24-bit top-down DIB section, rows padded to 4 bytes as in PixelRows.
 struct Dib24 {
   Dib24(HDC like, int w, int h) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDownBitmapInfo(w, h, 24);
     dc = CreateCompatibleDC(like);
     bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap) old = static_cast<HBITMAP>(SelectObject(dc, bitmap));
@@ -58,13 +52,7 @@ void GdiCanvas::Resize(int width, int height) {
   bitmap_ = oldBitmap_ = nullptr;
   width_ = width > 0 ? width : 0;
   height_ = height > 0 ? height : 0;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width_ > 0 ? width_ : 1;
-  info.bmiHeader.biHeight = -(height_ > 0 ? height_ : 1);
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownBitmapInfo(width_ > 0 ? width_ : 1, (height_ > 0 ? height_ : 1), 32);
   void* bits = nullptr;
   bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap_) oldBitmap_ = static_cast<HBITMAP>(SelectObject(dc_, bitmap_));

@@ -13,13 +13,7 @@ constexpr int kMaxSide = 4096;
 template <typename Paint>
 std::vector<Rgb> Render(int w, int h, Rgb fill, Paint paint) {
   std::vector<Rgb> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownBitmapInfo(w, h, 32);
   HDC dc = CreateCompatibleDC(nullptr);
   void* bits = nullptr;
   HBITMAP bmp = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);

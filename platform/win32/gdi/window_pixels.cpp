@@ -10,13 +10,7 @@ PixelRows CopyWindowPixels(HWND window, int x, int y, int w, int h) {
   if (rows.width == 0 || rows.height == 0) return rows;
   HDC source = GetDC(window);
   if (!source) return rows;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = rows.width;
-  info.bmiHeader.biHeight = -rows.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownBitmapInfo(rows.width, rows.height, 24);
   HDC dc = CreateCompatibleDC(source);
   void* bits = nullptr;
   HBITMAP bmp = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
@@ -53,13 +47,7 @@ HCURSOR MakeGdiCursor(const button::Picture& picture, Point hotspot) {
       }
     }
   }
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDownBitmapInfo(w, h, 32);
   HDC screen = GetDC(nullptr);
   void* bits = nullptr;
   HBITMAP colourBitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
