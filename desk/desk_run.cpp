@@ -5,6 +5,7 @@
 
 #include "commands/program.h"
 #include "host/yhlt.h"
+#include "desk/process_resources.h"
 #include "desk/screenshot.h"
 #include "windows/layout.h"
 #include "platform/desktop.h"
@@ -64,6 +65,10 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
           [this](int statics) {
             return std::make_unique<DeskVoiceWindow>(
                 statics, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+          },
+          [this] {
+            return std::make_unique<DeskDecoy>(
+                [this](std::string_view kind, std::string_view text) { Report(kind, text); });
           }) {
   self = this;
   LARGE_INTEGER frequency;
@@ -124,6 +129,13 @@ LRESULT CALLBACK DeskRun::DeskProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
 
 bool DeskRun::ProgramRunning() {
   return program_.hProcess && WaitForSingleObject(program_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+void DeskRun::ReportResources() {
+  if (!ProgramRunning()) return Report("resources", "Melowisp not running");
+  const ProcessResources r = MeasureProcess(program_.hProcess, program_.dwProcessId);
+  Report("resources", "gdi " + std::to_string(r.gdiObjects) + " windows " + std::to_string(r.windows) + " memory " +
+                          std::to_string(r.workingSetKiB) + " peak " + std::to_string(r.peakWorkingSetKiB));
 }
 
 HWND DeskRun::ProgramWindow() {
@@ -423,6 +435,7 @@ bool DeskRun::Execute(const scenario::Action& action) {
                  [&](const CopyData& a) { SendCopyData(a); },
                  [&](const PlayerAction& a) { Player(a); },
                  [&](const VoxAction& a) { peers_.Vox(a); },
+                 [&](const DecoyAction& a) { peers_.UseDecoy(a); },
                  [&](const WindowAction& a) { UseWindow(a); },
                  [&](const ButtonAction&) { Fail("button, mouse, key, focus and blur run on the simulated desktop only"); },
                  [&](const Wait& a) { PumpFor(a.seconds); },
@@ -432,6 +445,7 @@ bool DeskRun::Execute(const scenario::Action& action) {
                    for (const std::string& line : SelectStateLines(QueryState(), a.field)) Report("state", line);
                  },
                  [&](const Quit&) { goOn = false; },
+                 [&](const Resources&) { ReportResources(); },
              },
              action);
   return goOn;

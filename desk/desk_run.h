@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "desk/desk_chat_client.h"
+#include "desk/desk_decoy.h"
 #include "desk/desk_player.h"
 #include "desk/desk_tray.h"
 #include "desk/desk_voice_window.h"
@@ -43,6 +44,9 @@ class DeskRun {
   void SendCopyData(const scenario::CopyData& data);
   void Player(const scenario::PlayerAction& action);
   void UseWindow(const scenario::WindowAction& action);
+  // "resources gdi N windows M memory K peak P": the program's GDI objects,
+  // its windows, its working set and peak working set in KiB.
+  void ReportResources();
   double Now();
   // Every event goes through here; a window's pending "hidden" goes first.
   void Report(std::string_view kind, std::string_view text);
@@ -67,7 +71,7 @@ class DeskRun {
   double hiddenSince_[2] = {0, 0};
   std::recursive_mutex windowsMutex_;
   DWORD clipboardSequence_ = 0;
-  scenario::Peers<DeskChatClient, DeskVoiceWindow> peers_;
+  scenario::Peers<DeskChatClient, DeskVoiceWindow, DeskDecoy> peers_;
   std::unique_ptr<DeskPlayer> player_;
   std::unique_ptr<DeskTray> tray_;
   std::string stateAnswer_;

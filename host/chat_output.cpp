@@ -26,12 +26,22 @@ void Delay(double seconds) {
 
 namespace {
 
-// Brings the chat client to the front by its title. Enter is pressed only when
-// the chat client really is the foreground window then, so that no key stroke
-// ever reaches another program. False when no window has that title.
+// Enter for the chat client: into its chat input, or into its main window
+// when it has none. Pressed only when the chat client really is the
+// foreground window; and since the stroke is addressed to the chat client's
+// window, another program that takes the foreground between the check and
+// the stroke still gets nothing.
+void EnterIntoHost(platform::Hwnd host) {
+  if (Desk().ForegroundWindow() != host) return;
+  const platform::Hwnd input = FindChatInput(host);
+  Desk().PressEnter(input ? input : host);
+}
+
+// Brings the chat client to the front by its title and presses Enter. False
+// when no window has that title.
 bool ActivateAndEnter(platform::Hwnd host, const std::string& title) {
   if (!Desk().ActivateByTitle(title)) return false;
-  if (Desk().ForegroundWindow() == host) Desk().PressEnter();
+  EnterIntoHost(host);
   return true;
 }
 
@@ -50,7 +60,7 @@ void PostToChat(std::string_view line) {
     const std::string text(line);
     Desk().SendMessage(input, wm::SetText, 0, reinterpret_cast<platform::LParam>(text.c_str()));
   }
-  if (Desk().ForegroundWindow() == host) Desk().PressEnter();
+  EnterIntoHost(host);
 
   for (;;) {
     Delay(0.1);

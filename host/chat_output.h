@@ -10,8 +10,9 @@ namespace mw {
 // Types one line into the chat client and enters it; returns when the client
 // has taken the line (its input is empty again), at once when the line is
 // empty or the client is absent. Enter is pressed only while the chat client
-// is the foreground window, and the wait for the client gives up after
-// kConfirmLimitSeconds.
+// is the foreground window, and goes to its chat input alone (never to a
+// window that takes the foreground meanwhile); the wait for the client gives
+// up after kConfirmLimitSeconds.
 void PostToChat(std::string_view line);
 inline constexpr double kConfirmLimitSeconds = 5.0;
 

@@ -83,8 +83,10 @@ class Desktop {
   // Brings the top-level window with this exact title to the foreground.
   virtual bool ActivateByTitle(std::string_view title) = 0;
   virtual Hwnd ForegroundWindow() = 0;
-  // One Enter key stroke (down and up) to the foreground window.
-  virtual void PressEnter() = 0;
+  // One Enter key stroke (down and up) to this window of another program. It
+  // reaches that window alone: a window that has taken the foreground in the
+  // meantime never gets it.
+  virtual void PressEnter(Hwnd target) = 0;
 
   // --- the program's own windows
   virtual Hwnd CreateMainWindow(std::string_view caption, WndProc proc) = 0;

@@ -1,7 +1,8 @@
 // The scenario's chat client and voice window, whatever desktop they live on:
 // the directives that open, configure and close them mean the same on both.
 // Host is the desktop's chat client (RemoveInput, Logic, UserEnters), Voice
-// its voice window (Disable).
+// its voice window (Disable), Decoy its decoy window of another program
+// (Grab, Hold).
 #pragma once
 
 #include <functional>
@@ -12,13 +13,15 @@
 
 namespace mw::scenario {
 
-template <class Host, class Voice>
+template <class Host, class Voice, class Decoy>
 class Peers {
  public:
   using MakeHost = std::function<std::unique_ptr<Host>(const std::string& title)>;
   using MakeVoice = std::function<std::unique_ptr<Voice>(int statics)>;
+  using MakeDecoy = std::function<std::unique_ptr<Decoy>()>;
 
-  Peers(MakeHost makeHost, MakeVoice makeVoice) : makeHost_(std::move(makeHost)), makeVoice_(std::move(makeVoice)) {}
+  Peers(MakeHost makeHost, MakeVoice makeVoice, MakeDecoy makeDecoy)
+      : makeHost_(std::move(makeHost)), makeVoice_(std::move(makeVoice)), makeDecoy_(std::move(makeDecoy)) {}
 
   Host* host() { return host_.get(); }
 
@@ -55,16 +58,31 @@ class Peers {
       voice_->Disable(a.number);
     }
   }
+  void UseDecoy(const DecoyAction& a) {
+    if (a.kind == DecoyAction::Open) {
+      decoy_.reset();
+      decoy_ = makeDecoy_();
+    } else if (a.kind == DecoyAction::Close) {
+      decoy_.reset();
+    } else if (decoy_ && a.kind == DecoyAction::Grab) {
+      decoy_->Grab();
+    } else if (decoy_) {
+      decoy_->Hold(a.on);
+    }
+  }
   void CloseAll() {
     host_.reset();
     voice_.reset();
+    decoy_.reset();
   }
 
  private:
   MakeHost makeHost_;
   MakeVoice makeVoice_;
+  MakeDecoy makeDecoy_;
   std::unique_ptr<Host> host_;
   std::unique_ptr<Voice> voice_;
+  std::unique_ptr<Decoy> decoy_;
   bool noInput_ = false;
   int enters_ = 1;
 };

@@ -124,6 +124,15 @@ std::optional<Action> ParsePlayer(std::string_view arg, std::string* error) {
   return std::nullopt;
 }
 
+std::optional<Action> ParseDecoy(std::string_view arg, std::string* error) {
+  if (arg == "open") return DecoyAction{DecoyAction::Open};
+  if (arg == "close") return DecoyAction{DecoyAction::Close};
+  if (arg == "grab") return DecoyAction{DecoyAction::Grab};
+  if (arg == "hold on" || arg == "hold off") return DecoyAction{DecoyAction::Hold, arg == "hold on"};
+  *error = "decoy takes open, close, grab, hold on or hold off";
+  return std::nullopt;
+}
+
 std::optional<Action> ParseVox(std::string_view arg, std::string* error) {
   int n = 0;
   if (arg == "close") return VoxAction{VoxAction::Close, 0};
@@ -203,6 +212,8 @@ std::optional<Action> ParseLine(std::string_view line, std::string* error) {
   if (word == "register" && bare) return Register{};
   if (word == "state") return State{std::string(arg)};
   if (word == "quit" && bare) return Quit{};
+  if (word == "resources" && bare) return Resources{};
+  if (word == "decoy") return ParseDecoy(arg, error);
   if (word == "host") return ParseHost(arg, error);
   if (word == "player") return ParsePlayer(arg, error);
   if (word == "vox") return ParseVox(arg, error);

@@ -48,6 +48,14 @@ struct VoxAction {
   Kind kind;
   int number = 0;
 };
+// A window of another program: decoy open | close | grab | hold on|off.
+// Grab takes the foreground once; hold keeps taking it back whenever another
+// window gets it, until hold off.
+struct DecoyAction {
+  enum Kind { Open, Close, Grab, Hold };
+  Kind kind;
+  bool on = false;
+};
 // The program's own windows: click CONTROL | close Form1|Form2 |
 // settings Stat|Initial|Song TEXT
 struct WindowAction {
@@ -60,9 +68,13 @@ struct Wait { double seconds; };
 struct Clock { int secondsSinceMidnight; };
 struct State { std::string field; };  // empty: every field
 struct Quit {};
+// The program's use of the system (real desktop only): its GDI objects, its
+// windows and its working set.
+struct Resources {};
 
 using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, Register, User,
-                            CopyData, PlayerAction, VoxAction, WindowAction, ButtonAction, Wait, Clock, State, Quit>;
+                            CopyData, PlayerAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
+                            State, Quit, Resources>;
 
 struct Step {
   int line = 0;

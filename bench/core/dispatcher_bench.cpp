@@ -1,10 +1,13 @@
 // Cost of the command path on the simulated desktop: an idle Timer1 tick (the
-// dispatcher's poll with nothing to do, which must not allocate) and the
-// receiving of one command word.
+// dispatcher's poll with nothing to do, which must not allocate), the
+// receiving of one command word, a Timer3 tick against the stand-in player
+// (two queries and the percentage) and the composing of every song line.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 
+#include "announcer/auto_timers.h"
+#include "announcer/song_lines.h"
 #include "commands/dispatcher.h"
 #include "host/yhlt.h"
 #include "platform/messages.h"
@@ -24,6 +27,17 @@ struct Loaded {
     run.Execute(scenario::Start{});
   }
   Form1& form() { return run.RunningProgram()->form(); }
+};
+
+// The program with the stand-in player playing a song two minutes in.
+struct Playing : Loaded {
+  Playing() {
+    using scenario::PlayerAction;
+    run.Execute(PlayerAction{PlayerAction::Open, {}});
+    run.Execute(PlayerAction{PlayerAction::Add, "Some Artist - Some Song", 245});
+    run.Execute(PlayerAction{PlayerAction::Play, {}});
+    run.Execute(PlayerAction{PlayerAction::Position, {}, 120000});
+  }
 };
 
 void BM_IdleTimer1Tick(benchmark::State& state) {
@@ -48,5 +62,30 @@ void BM_ReceiveCommand(benchmark::State& state) {
                                                            reinterpret_cast<platform::LParam>(&record)));
 }
 BENCHMARK(BM_ReceiveCommand);
+
+void BM_Timer3Tick(benchmark::State& state) {
+  Playing playing;
+  Form1& form = playing.form();
+  for (auto _ : state) {
+    Timer3_Timer(form);
+    benchmark::DoNotOptimize(form.Text3.data());
+  }
+}
+BENCHMARK(BM_Timer3Tick);
+
+// Every line the announcer composes, once each per iteration.
+void BM_ComposeEverySongLine(benchmark::State& state) {
+  Playing playing;
+  const Form1& form = playing.form();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ComposePostLine(form));
+    benchmark::DoNotOptimize(ComposePost2Line(form));
+    benchmark::DoNotOptimize(ComposePost3Line(form));
+    benchmark::DoNotOptimize(ComposeStatusLine());
+    benchmark::DoNotOptimize(ComposeMarqueeLine());
+    benchmark::DoNotOptimize(ComposeAutoPostLine(form));
+  }
+}
+BENCHMARK(BM_ComposeEverySongLine);
 
 }  // namespace

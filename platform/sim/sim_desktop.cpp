@@ -192,21 +192,27 @@ std::string SimDesktop::WindowCaption(Hwnd hwnd, std::size_t bufferSize) {
   return w->text.substr(0, bufferSize - 1);
 }
 
+void SimDesktop::Activate(Hwnd hwnd) {
+  foreground_ = hwnd;
+  if (Window(holder_) && holder_ != hwnd)
+    At(now_, [this] {
+      if (Window(holder_)) foreground_ = holder_;
+    });
+}
+
 bool SimDesktop::ActivateByTitle(std::string_view title) {
   for (auto& [hwnd, w] : windows_) {
     if (w.parent == 0 && SameClass(w.text, title)) {
-      foreground_ = hwnd;
+      Activate(hwnd);
       return true;
     }
   }
   return false;
 }
 
-void SimDesktop::PressEnter() {
-  At(now_, [this] {
-    SimWindow* top = Window(foreground_);
-    if (!top) return;
-    const Hwnd target = Window(top->focus) ? top->focus : foreground_;
+void SimDesktop::PressEnter(Hwnd target) {
+  At(now_, [this, target] {
+    if (!Window(target)) return;
     SendMessage(target, wm::KeyDown, wm::VkReturn, 0);
     SendMessage(target, wm::KeyUp, wm::VkReturn, 0);
   });
@@ -350,7 +356,7 @@ void SimDesktop::MakeTopmost(Hwnd hwnd) {
 void SimDesktop::ShowWindow(Hwnd hwnd, bool show) {
   SimWindow* w = Window(hwnd);
   if (!w) return;
-  if (show) foreground_ = hwnd;
+  if (show) Activate(hwnd);
   if (w->visible == show) return;
   w->visible = show;
   if (w->process == kProgramProcess && w->parent == 0 && onProgramWindow)

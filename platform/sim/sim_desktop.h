@@ -65,6 +65,12 @@ class SimDesktop final : public platform::Desktop {
                        Handler handler);
   SimWindow* Window(Hwnd hwnd);
   void SetForeground(Hwnd hwnd) { foreground_ = hwnd; }
+  // A window that takes the foreground back at once whenever another window
+  // gets it (0: none).
+  void SetForegroundHolder(Hwnd hwnd) {
+    holder_ = hwnd;
+    if (hwnd) foreground_ = hwnd;
+  }
   // A hung window answers nothing; what is posted to it waits until it
   // answers again.
   void SetHung(Hwnd hwnd, bool hung);
@@ -104,7 +110,7 @@ class SimDesktop final : public platform::Desktop {
   std::string WindowCaption(Hwnd, std::size_t bufferSize) override;
   bool ActivateByTitle(std::string_view title) override;
   Hwnd ForegroundWindow() override { return Window(foreground_) ? foreground_ : 0; }
-  void PressEnter() override;
+  void PressEnter(Hwnd target) override;
   Hwnd CreateMainWindow(std::string_view caption, platform::WndProc proc) override;
   Hwnd CreateSettingsWindow(std::string_view caption, platform::WndProc proc) override;
   Hwnd CreateControl(Hwnd window, const platform::ControlSpec& spec) override;
@@ -148,6 +154,9 @@ class SimDesktop final : public platform::Desktop {
   std::map<Hwnd, SimWindow> windows_;
   Hwnd nextHwnd_ = 0x100;
   Hwnd foreground_ = 0;
+  Hwnd holder_ = 0;
+  // A holder takes the foreground back as soon as events are handled.
+  void Activate(Hwnd hwnd);
   std::map<std::pair<Hwnd, unsigned>, TimerSlot> timers_;
   std::uint64_t timerGeneration_ = 0;
   std::map<std::string, std::uint32_t, std::less<>> registered_;

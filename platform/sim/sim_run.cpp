@@ -30,6 +30,10 @@ SimRun::SimRun(scenario::Transcript& transcript)
           [this](int statics) {
             return std::make_unique<SimVoiceWindow>(
                 desk_, statics, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+          },
+          [this] {
+            return std::make_unique<SimDecoy>(
+                desk_, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
           }) {
   platform::SetDesk(&desk_);
   transcript_.SetClock([this] { return desk_.MonotonicSeconds(); });
@@ -118,6 +122,7 @@ bool SimRun::Execute(const scenario::Action& action) {
           [&](const PlayerAction& a) { Player(a); },
           [&](const WindowAction& a) { Window(a); },
           [&](const VoxAction& a) { peers_.Vox(a); },
+          [&](const DecoyAction& a) { peers_.UseDecoy(a); },
           [&](const ButtonAction& a) {
             if (!buttons_)
               buttons_ = std::make_unique<SimButtonStage>(
@@ -133,6 +138,9 @@ bool SimRun::Execute(const scenario::Action& action) {
             for (const std::string& line : SelectStateLines(lines, a.field)) Report("state", line);
           },
           [&](const Quit&) { Finish(); },
+          [&](const Resources&) {
+            std::cerr << "melowisp-sim: resources are measured on the real desktop only\n";
+          },
       },
       action);
   return !ended_;

@@ -10,6 +10,7 @@
 #include "commands/program.h"
 #include "platform/sim/sim_chat_client.h"
 #include "platform/sim/sim_button_stage.h"
+#include "platform/sim/sim_decoy.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_player.h"
 #include "platform/sim/sim_voice_window.h"
@@ -45,7 +46,7 @@ class SimRun {
   SimDesktop desk_;
   scenario::Transcript& transcript_;
   std::unique_ptr<Program> program_;
-  scenario::Peers<SimChatClient, SimVoiceWindow> peers_;
+  scenario::Peers<SimChatClient, SimVoiceWindow, SimDecoy> peers_;
   std::unique_ptr<SimPlayer> player_;
   std::unique_ptr<SimButtonStage> buttons_;
   Hwnd stranger_ = 0;

@@ -124,12 +124,17 @@ bool Win32Desktop::ActivateByTitle(std::string_view title) {
 
 Hwnd Win32Desktop::ForegroundWindow() { return W(GetForegroundWindow()); }
 
-void Win32Desktop::PressEnter() {
-  INPUT keys[2] = {};
-  keys[0].type = keys[1].type = INPUT_KEYBOARD;
-  keys[0].ki.wVk = keys[1].ki.wVk = VK_RETURN;
-  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, keys, sizeof(INPUT));
+// The key stroke goes into the target's message queue as the keyboard would
+// put it there: key down (its receiver's TranslateMessage makes the
+// character) and key up, with Enter's scan code. Unlike input synthesised for
+// the whole desktop, it cannot land in whatever window is in front when it is
+// handled.
+void Win32Desktop::PressEnter(Hwnd target) {
+  constexpr DWORD kDown = 1 | (0x1C << 16);        // one stroke, Enter's scan code
+  constexpr DWORD kUp = kDown | 0xC0000000u;        // was down, is being released
+  const LPARAM down = static_cast<LPARAM>(kDown), up = static_cast<LPARAM>(kUp);
+  PostMessageA(H(target), WM_KEYDOWN, VK_RETURN, down);
+  PostMessageA(H(target), WM_KEYUP, VK_RETURN, up);
 }
 
 Hwnd Win32Desktop::CreateFormWindow(const char* windowClass, std::string_view caption, int width, int height,

@@ -29,7 +29,7 @@ class Win32Desktop final : public platform::Desktop {
   std::string WindowCaption(Hwnd, std::size_t bufferSize) override;
   bool ActivateByTitle(std::string_view title) override;
   Hwnd ForegroundWindow() override;
-  void PressEnter() override;
+  void PressEnter(Hwnd target) override;
   Hwnd CreateMainWindow(std::string_view caption, platform::WndProc proc) override;
   Hwnd CreateSettingsWindow(std::string_view caption, platform::WndProc proc) override;
   Hwnd CreateControl(Hwnd window, const platform::ControlSpec& spec) override;
