@@ -25,9 +25,13 @@ HWND H(Hwnd hwnd) { return reinterpret_cast<HWND>(hwnd); }
 Hwnd W(HWND hwnd) { return reinterpret_cast<Hwnd>(hwnd); }
 
 // The 16-pixel image of the program icon, for caption bars and the tray.
+// Loaded once and kept for the program's life: the tray record asks for it
+// at every hiding, and a fresh copy each time would be a lost icon each time.
 HICON SmallProgramIcon() {
-  return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
-                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+  static const HICON icon = static_cast<HICON>(
+      LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
+                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+  return icon;
 }
 
 // Every program window has this procedure; it hands each message to the
