@@ -3,6 +3,13 @@
 # on each canvas (reported, not checked).
 if(COMMAND melowisp_wine_test AND TARGET melowisp-canvas-check)
   melowisp_wine_test(NAME wine.canvas COMMAND $<TARGET_FILE:melowisp-canvas-check> --bench)
+
+  # 100,000 repaints of every button type with the GDI canvas, and 10,000
+  # more with pictures on the types that draw them: the process's GDI objects
+  # (and USER objects where they can be counted) must not grow. About two
+  # minutes.
+  melowisp_wine_test(NAME wine.canvas.leaks COMMAND $<TARGET_FILE:melowisp-canvas-check> --leaks)
+  set_tests_properties(wine.canvas.leaks PROPERTIES LABELS leak)
 endif()
 
 # The gallery drawn with GDI: every button type in every look, written as a

@@ -37,6 +37,11 @@ int CheckCaptureBackground();
 int CheckPicturesAndCursor();
 // Prints the time of a full 75 x 23 repaint on each canvas.
 void ReportRepaintTimes();
+// Repaints a button of every type `repaints` times on the GDI canvas, and
+// those that draw pictures `pictureRepaints` times with pictures, and
+// compares the process's GDI and USER object counts before and after;
+// returns the runs whose counts grew (1 when nothing can be counted).
+int CheckRepaintLeaks(int repaints, int pictureRepaints);
 
 // A 5 x 3 picture (rows of 15 bytes padded to 16) with one mask-coloured pixel.
 button::PictureRef Picture5x3();
