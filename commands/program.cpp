@@ -84,7 +84,7 @@ Program::~Program() {
 
 void Program::RunEventLoop() {
   while (Loaded()) {
-    Desk().PumpEvents();
+    Desk().PumpEvents(1e300);
     if (!Loaded()) break;
     Desk().WaitForEvents(1e300);
   }

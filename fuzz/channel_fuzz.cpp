@@ -16,15 +16,11 @@
 // After each input: the mailbox Form1.Edit1 holds at most 511 characters and
 // no zero character.
 //
-// Bounded inputs: while an automatic mode is on and the percentage played
-// reads 100 (the player paused or fast-forwarded to the very end of a track,
-// or the figure left at 100 by switching the other mode off), Timer4 or
-// Timer5 is due again as soon as its 4-second wait and reply end. On the
-// desktop's own order of events those ticks follow one another at the top
-// and words run inside their waits; but this target ticks the dispatcher
-// directly, so a word's reply wait would host those ticks one after another
-// and never end. Before each tick that state is cleared: the player stops
-// and the program is closed and started again, as a user would.
+// An automatic mode on while the percentage played reads 100 (the player
+// paused at the very end of a track) makes Timer4 and Timer5 due again as
+// soon as their 4-second waits end, each wait taking in the other's tick.
+// A word's reply wait inside such a chain still ends once its time has come,
+// so a direct dispatcher tick always returns; inputs reach that state freely.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -89,19 +85,8 @@ class World {
 
   // A tick of the dispatcher, then every event due by the time it ends.
   void Tick() {
-    if (AutomaticPostsWithoutEnd()) {
-      run_.Execute(scenario::PlayerAction{scenario::PlayerAction::Stop, "", 0, false});
-      run_.Execute(scenario::WindowAction{scenario::WindowAction::Close, "Form1", ""});
-      EnsureRunning();
-    }
     Form().Timer1.Tick();
     Desk().RunUntil(Desk().Now());
-  }
-
-  bool AutomaticPostsWithoutEnd() {
-    mw::Form1& form = Form();
-    if (!form.Timer4.Enabled() && !form.Timer5.Enabled()) return false;
-    return form.Text3 == "100" || mw::GetPercentPlayed() == 100;
   }
 
   void CheckMailbox() {

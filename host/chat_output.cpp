@@ -18,7 +18,7 @@ void Delay(double seconds) {
   const double start = Desk().MonotonicSeconds();
   auto due = [&] { return Desk().MonotonicSeconds() - start >= seconds - 1e-9; };
   while (!due()) {
-    Desk().PumpEvents();
+    Desk().PumpEvents(start + seconds - 1e-9);
     if (due()) break;
     Desk().WaitForEvents(start + seconds);
   }

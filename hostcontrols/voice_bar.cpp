@@ -39,7 +39,7 @@ template <typename Act>
 bool Pass(int target, Act act) {
   const double deadline = Desk().MonotonicSeconds() + kVoicePassLimitSeconds;
   for (;;) {
-    Desk().PumpEvents();
+    Desk().PumpEvents(deadline);
     if (const Hwnd control = FindStatic(Desk().FindWindow(kVoiceClass), target)) {
       act(control);
       return true;

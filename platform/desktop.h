@@ -121,8 +121,10 @@ class Desktop {
   // --- time and events
   virtual double MonotonicSeconds() = 0;
   virtual double SecondsSinceMidnight() = 0;
-  // Handles every event that is pending now; never blocks.
-  virtual void PumpEvents() = 0;
+  // Handles the events pending now, one after another, and stops early once
+  // the monotonic clock has reached `until`: a wait whose time has come
+  // returns even while long handlers keep new events coming. Never blocks.
+  virtual void PumpEvents(double until) = 0;
   // Blocks until an event is pending or the monotonic clock reaches deadline.
   virtual void WaitForEvents(double deadline) = 0;
   // Ends the program's event loop.

@@ -37,12 +37,16 @@ void SendWinampCommand(std::int32_t id, std::int32_t data) {
   // Refused: keep the program running for a while, then give up. The clock
   // is the time of day, so the wait also ends when it wraps at midnight.
   const double until = startSecond + kRefusedPostWaitSeconds;
-  for (;;) {
-    Desk().PumpEvents();
+  auto left = [&] {
     const double now = Desk().SecondsSinceMidnight();
-    if (now >= until || now < kRefusedPostWaitSeconds) return;
-    const double left = std::min(until - now, 86400.0 - now);
-    Desk().WaitForEvents(Desk().MonotonicSeconds() + left);
+    if (now >= until || now < kRefusedPostWaitSeconds) return 0.0;
+    return std::min(until - now, 86400.0 - now);
+  };
+  for (;;) {
+    Desk().PumpEvents(Desk().MonotonicSeconds() + left());
+    const double rest = left();
+    if (rest <= 0) return;
+    Desk().WaitForEvents(Desk().MonotonicSeconds() + rest);
   }
 }
 

@@ -76,8 +76,8 @@ void SimDesktop::RunFirstEvent() {
   if (depth_ == 0 && onEventDone) onEventDone();
 }
 
-void SimDesktop::PumpEvents() {
-  while (!events_.empty() && events_.begin()->first.first <= now_) RunFirstEvent();
+void SimDesktop::PumpEvents(double until) {
+  while (!events_.empty() && events_.begin()->first.first <= now_ && MonotonicSeconds() < until) RunFirstEvent();
 }
 
 void SimDesktop::WaitForEvents(double deadline) {

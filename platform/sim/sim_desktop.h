@@ -131,7 +131,7 @@ class SimDesktop final : public platform::Desktop {
   void KillTimer(Hwnd, unsigned id) override;
   double MonotonicSeconds() override { return static_cast<double>(now_) / 1e6; }
   double SecondsSinceMidnight() override;
-  void PumpEvents() override;
+  void PumpEvents(double until) override;
   void WaitForEvents(double deadline) override;
   void Quit() override { quit_ = true; }
 

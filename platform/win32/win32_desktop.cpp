@@ -302,9 +302,9 @@ double Win32Desktop::SecondsSinceMidnight() {
   return t.wHour * 3600.0 + t.wMinute * 60.0 + t.wSecond + t.wMilliseconds / 1000.0;
 }
 
-void Win32Desktop::PumpEvents() {
+void Win32Desktop::PumpEvents(double until) {
   MSG m;
-  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+  while (MonotonicSeconds() < until && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
     if (m.message == WM_QUIT) continue;
     TranslateMessage(&m);
     DispatchMessageA(&m);

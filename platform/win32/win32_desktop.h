@@ -50,7 +50,7 @@ class Win32Desktop final : public platform::Desktop {
   void KillTimer(Hwnd, unsigned id) override;
   double MonotonicSeconds() override;
   double SecondsSinceMidnight() override;
-  void PumpEvents() override;
+  void PumpEvents(double until) override;
   void WaitForEvents(double deadline) override;
   void Quit() override;
 
