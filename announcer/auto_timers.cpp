@@ -16,16 +16,28 @@ void Timer2_Timer(Form1& form) {
     platform::Desk().SendMessage(form.text2Field, wm::SetText, 0, reinterpret_cast<platform::LParam>(form.Text2.c_str()));
 }
 
-void Timer3_Timer(Form1& form) { form.Text3 = std::to_string(GetPercentPlayed()); }
+// The percentage is read as often as it could have reached 100 since the last
+// reading; the automatic checks, which rest while it reads anything else, are
+// woken when it does.
+void Timer3_Timer(Form1& form) {
+  const Playback playback = ReadPlayback();
+  form.Text3 = std::to_string(PercentPlayed(playback.positionMs, playback.lengthS));
+  if (form.Text3 == "100") {
+    form.Timer4.Wake();
+    form.Timer5.Wake();
+  }
+  form.Timer3.SetInterval(NextPercentReadingMs(playback.positionMs, playback.lengthS, form.text3PositionMs));
+  form.text3PositionMs = playback.positionMs;
+}
 
 void Timer4_Timer(Form1& form) {
-  if (form.Text3 != "100") return;
+  if (form.Text3 != "100") return form.Timer4.Rest();
   Delay(kAutoDelaySeconds);
   PostToChat(ComposeAutoPostLine(form));
 }
 
 void Timer5_Timer(Form1& form) {
-  if (form.Text3 != "100") return;
+  if (form.Text3 != "100") return form.Timer5.Rest();
   Delay(kAutoDelaySeconds);
   PostToChat(ComposeStatusLine());
 }

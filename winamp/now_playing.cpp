@@ -80,10 +80,25 @@ std::string GetElapsedText() {
   return ElapsedText(position, length);
 }
 
+Playback ReadPlayback() {
+  Playback p;
+  p.lengthS = QueryWinamp(kQueryPlayback, 1);
+  p.positionMs = QueryWinamp(kQueryPlayback, 0);
+  return p;
+}
+
 std::int32_t GetPercentPlayed() {
-  const std::int32_t length = QueryWinamp(kQueryPlayback, 1);
-  const std::int32_t position = QueryWinamp(kQueryPlayback, 0);
-  return PercentPlayed(position, length);
+  const Playback p = ReadPlayback();
+  return PercentPlayed(p.positionMs, p.lengthS);
+}
+
+unsigned NextPercentReadingMs(std::int32_t positionMs, std::int32_t lengthS, std::int32_t previousPositionMs) {
+  constexpr unsigned kShortest = 2, kLongest = 512;
+  if (lengthS <= 0 || positionMs == previousPositionMs) return kLongest;
+  const double untilHundred = lengthS * 1000.0 * 0.995 - positionMs;
+  unsigned ms = kLongest;
+  while (ms > kShortest && ms > untilHundred / 2) ms /= 2;
+  return ms;
 }
 
 std::int32_t GetPlaylistLength() { return QueryWinamp(kQueryPlaylistLength, 0); }

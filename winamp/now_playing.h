@@ -17,6 +17,12 @@ std::int16_t GetTrackNumber();
 std::string GetWinampVersion();
 std::string GetElapsedText();
 std::int32_t GetPercentPlayed();
+// The position (ms) and length (s) of the current track, in one reading.
+struct Playback {
+  std::int32_t positionMs = 0;
+  std::int32_t lengthS = 0;
+};
+Playback ReadPlayback();
 // The playlist length, shown whole even beyond the 16-bit range.
 std::int32_t GetPlaylistLength();
 std::string ComposeStatsLine();
@@ -30,5 +36,12 @@ std::string MinutesSeconds(std::int64_t seconds);
 std::string ElapsedText(std::int32_t positionMs, std::int32_t lengthS);
 // Whole percentage of the track played, halves to even; 0 for a length of 0.
 std::int32_t PercentPlayed(std::int32_t positionMs, std::int32_t lengthS);
+// How long the percentage can go unread: it reaches 100 only at 99.5 % of
+// the length, and until then only by playing, so the next reading may wait
+// half the time still to play up to there: a power of two between 2 and
+// 512 ms (powers of two, so that the figure seldom changes). A position that
+// has not moved since the previous reading (the player paused or stopped)
+// is read again after 512 ms.
+unsigned NextPercentReadingMs(std::int32_t positionMs, std::int32_t lengthS, std::int32_t previousPositionMs);
 
 }  // namespace mw

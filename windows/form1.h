@@ -25,6 +25,7 @@ struct Form1 {
   std::string Text1 = "\\:D/ Jamming to";  // stat text
   std::string Text2 = "/";                 // title shown
   std::string Text3;                       // percentage played
+  std::int32_t text3PositionMs = -1;       // the position it was read from
   std::string Text4 = kDefaultFade;        // opening markup of a post
   std::string Text5 = kDefaultFade;        // opening markup of the title
 

@@ -12,11 +12,18 @@ void Timer::Attach(platform::Hwnd owner) {
 void Timer::SetEnabled(bool enabled) {
   enabled_ = enabled;
   resting_ = false;
+  suspended_ = false;
   if (!owner_) return;
   if (enabled_)
     platform::Desk().SetTimer(owner_, id_, interval_);
   else
     platform::Desk().KillTimer(owner_, id_);
+}
+
+void Timer::SetInterval(unsigned intervalMs) {
+  if (intervalMs == interval_) return;
+  interval_ = intervalMs;
+  if (enabled_ && !resting_ && !suspended_ && owner_) platform::Desk().SetTimer(owner_, id_, interval_);
 }
 
 void Timer::Rest() {
@@ -32,13 +39,31 @@ void Timer::Wake() {
   platform::Desk().PostMessage(owner_, wm::Timer, id_, 0);
 }
 
+// A tick that comes while the handler still runs (it is waiting) is
+// dropped, and so would be every later one until it returns: the desktop
+// stops delivering them meanwhile and starts again once it has returned,
+// with the tick that is due by then at once.
 void Timer::Tick() {
-  if (!enabled_ || inTick_ || !onTick_) return;
+  if (!enabled_ || !onTick_) return;
+  if (inTick_) {
+    if (!suspended_ && !resting_ && owner_) {
+      suspended_ = true;
+      platform::Desk().KillTimer(owner_, id_);
+    }
+    return;
+  }
   inTick_ = true;
   struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{inTick_};
+    Timer& timer;
+    ~Reset() {
+      timer.inTick_ = false;
+      if (!timer.suspended_) return;
+      timer.suspended_ = false;
+      if (!timer.enabled_ || timer.resting_ || !timer.owner_) return;
+      platform::Desk().SetTimer(timer.owner_, timer.id_, timer.interval_);
+      platform::Desk().PostMessage(timer.owner_, wm::Timer, timer.id_, 0);
+    }
+  } reset{*this};
   onTick_();
 }
 

@@ -22,6 +22,8 @@ class Timer {
   bool Enabled() const { return enabled_; }
   unsigned Id() const { return id_; }
   unsigned Interval() const { return interval_; }
+  // A new interval, from the next tick on.
+  void SetInterval(unsigned intervalMs);
   // One WM_TIMER for this timer.
   void Tick();
 
@@ -37,6 +39,7 @@ class Timer {
   bool enabled_;
   bool inTick_ = false;
   bool resting_ = false;
+  bool suspended_ = false;  // ticks held back while the handler runs
   platform::Hwnd owner_ = 0;
   std::function<void()> onTick_;
 };

@@ -28,5 +28,30 @@ TEST_F(IdleTest, Timer1TickWithNothingToDoAllocatesNothing) {
   }
 }
 
+// With both automatic modes on, a song far from its end costs a reading of
+// the percentage about twice a second, not a hundred times (every reading is
+// two queries to the player); the checks of the automatic lines rest until
+// the percentage reads 100.
+TEST_F(IdleTest, AutomaticModesReadThePlayerSeldomFarFromTheEnd) {
+  StartAll();
+  using scenario::PlayerAction;
+  run_.Execute(PlayerAction{PlayerAction::Open, {}});
+  run_.Execute(PlayerAction{PlayerAction::Add, "Artist - Song", 240});
+  run_.Execute(PlayerAction{PlayerAction::Play, {}});
+  run_.Execute(scenario::Register{});
+  RunFor(0.1);
+  run_.Execute(scenario::User{"/ex auto"});
+  RunFor(1);
+  run_.Execute(scenario::User{"/ex autostat"});
+  RunFor(1);
+  Events();
+  RunFor(60);
+  int queries = 0;
+  for (const std::string& e : Events()) queries += e.starts_with("player query 105");
+  EXPECT_GT(queries, 0);
+  EXPECT_LE(queries, 2 * 60 * 3) << "at most three readings a second";
+  EXPECT_EQ(Form().Text3, "26");  // 62.1 s of 240 s, read within the last half second
+}
+
 }  // namespace
 }  // namespace mw

@@ -61,6 +61,36 @@ TEST(Percent, WholeNumberHalvesToEven) {
   for (const Case& c : cases) EXPECT_EQ(PercentPlayed(c.positionMs, c.lengthS), c.percent) << c.positionMs;
 }
 
+// The next reading of the percentage comes before it can have reached 100 by
+// playing: within half the time left to 99.5 %, never later than 512 ms and
+// never sooner than 2 ms; after 512 ms when the position has not moved.
+TEST(WinampTest, PercentReadingWaitsHalfTheTimeLeftToHundred) {
+  struct Case {
+    std::int32_t positionMs, lengthS;
+    unsigned ms;
+    std::int32_t previousMs = -1;
+  };
+  const Case cases[] = {
+      {0, 240, 512},           // far from the end
+      {0, 0, 512},             // no track
+      {0, -5, 512},            // a nonsense length
+      {237800, 240, 256},      // 1 s to 99.5 %: half of it is 500 ms, the power of two below is 256
+      {238000, 240, 256},      // 0.8 s left: 400 ms, 256
+      {238790, 240, 4},        // 10 ms left: 5 ms, 4
+      {238797, 240, 2},        // 3 ms left
+      {238800, 240, 2},        // at 99.5 %: reads 100 now
+      {240000, 240, 2},        // at the end
+      {500000, 240, 2},        // past the end
+      {9000, 10, 256},         // a 10 s track, 950 ms left
+      {240000, 240, 512, 240000},  // paused at the end
+      {238900, 240, 2, 238890},    // playing in the last half percent
+      {0, 240, 512, 0},            // stopped
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NextPercentReadingMs(c.positionMs, c.lengthS, c.previousMs), c.ms)
+        << c.positionMs << " of " << c.lengthS << " s after " << c.previousMs;
+}
+
 // A player window that records what reaches it.
 class PlayerLinkTest : public testing::SimFixture {
  protected:
