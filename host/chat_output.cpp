@@ -49,10 +49,11 @@ bool ActivateAndEnter(platform::Hwnd host, const std::string& title) {
 
 void PostToChat(std::string_view line) {
   if (line.empty()) return;
-  if (HostIsOpen() == "no") return;
+  // The chat client is there when its main window has a title; the one
+  // reading serves both as that check and as the title to activate it by.
   const platform::Hwnd host = FindHostWindow();
   const std::string title = ReadWindowText(host);
-  if (title.empty()) return;  // gone since the check: nothing may be typed
+  if (title.empty()) return;
 
   const double start = Desk().MonotonicSeconds();
   if (!Desk().ActivateByTitle(title)) return;

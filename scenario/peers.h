@@ -1,6 +1,6 @@
 // The scenario's chat client and voice window, whatever desktop they live on:
 // the directives that open, configure and close them mean the same on both.
-// Host is the desktop's chat client (RemoveInput, Logic, UserEnters), Voice
+// Host is the desktop's chat client (RemoveInput, SetEntersNeeded, UserEnters), Voice
 // its voice window (Disable), Decoy its decoy window of another program
 // (Grab, Hold).
 #pragma once
@@ -29,7 +29,7 @@ class Peers {
     host_.reset();
     host_ = makeHost_(title);
     if (noInput_) host_->RemoveInput();
-    host_->Logic().SetEntersNeeded(enters_);
+    host_->SetEntersNeeded(enters_);
   }
   // The flags of a chat client last until it closes.
   void CloseHost() {
@@ -43,7 +43,7 @@ class Peers {
   }
   void Enters(int n) {
     enters_ = n;
-    if (host_) host_->Logic().SetEntersNeeded(n);
+    if (host_) host_->SetEntersNeeded(n);
   }
   void UserEnters(const std::string& text) {
     if (host_) host_->UserEnters(text);

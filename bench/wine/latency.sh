@@ -2,12 +2,12 @@
 # Command latency on the real program under Wine: from the chat client's
 # WM_COPYDATA "play" (transcript "ex play") to WM_COMMAND 40045 reaching the
 # player ("player command 40045"), RUNS times: median and worst.
-#   bench/wine/latency.sh [RUNS]        (default 50; build the win64 preset first)
+#   bench/wine/latency.sh [RUNS [PREFIX]]   (default 50 runs, the build's Wine prefix; build the win64 preset first)
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 runs=${1:-50}
 desk=$root/build/win64/bin/melowisp-desk.exe
-prefix=$root/build/win64/wine-prefix
+prefix=${2:-$root/build/win64/wine-prefix}
 [ -f "$desk" ] || { echo "build the win64 preset first: $desk is missing" >&2; exit 1; }
 "$root/tests/wine/prepare_prefix.sh" "$prefix" || exit 1
 . "$root/tests/wine/wine_env.sh"

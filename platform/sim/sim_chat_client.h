@@ -17,7 +17,7 @@ class SimChatClient final : public standins::ChatClientWindows {
   ~SimChatClient() override;
 
   Hwnd MainWindow() const { return main_; }
-  standins::ChatClient& Logic() { return logic_; }
+  void SetEntersNeeded(int n) { logic_.SetEntersNeeded(n); }
   // Takes away the combobox and its edit box.
   void RemoveInput();
   // The user types text into the input (replacing it) and presses Enter.
