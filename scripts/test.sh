@@ -11,6 +11,11 @@ cmake --preset native
 cmake --build --preset native
 ctest --preset native --parallel 2
 
+echo "== 100,000 repaints of every button type, heap counted (no sanitizers)"
+cmake --preset native-release
+cmake --build --preset native-release --target melowisp_button_leak_tests
+MELOWISP_LEAK_REPAINTS=100000 build/native-release/bin/melowisp_button_leak_tests
+
 echo "== fuzz build and short fuzz runs"
 cmake --preset fuzz && cmake --build --preset fuzz && ctest --preset fuzz
 
