@@ -6,36 +6,20 @@ namespace mw::desk {
 
 namespace {
 constexpr const char* kSelf = "mw.chatclient";
-constexpr UINT kRequest = WM_APP + 1;  // lParam: the std::function to run
 DeskChatClient* Self(HWND hwnd) { return static_cast<DeskChatClient*>(GetPropA(hwnd, kSelf)); }
 }  // namespace
 
 DeskChatClient::DeskChatClient(const std::string& title, standins::Reporter report)
     : logic_(*this, std::move(report)) {
-  ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  thread_ = std::thread([this, title] { Run(title); });
-  WaitForSingleObject(ready_, 10000);
+  thread_.Do([this, &title] { Create(title); });
 }
 
 DeskChatClient::~DeskChatClient() {
-  OnOwnThread([this] {
+  thread_.Do([this] {
     if (edit_) RemovePropA(edit_, kSelf);
     RemovePropA(main_, kSelf);
     DestroyWindow(main_);
-    PostQuitMessage(0);
   });
-  if (thread_.joinable()) thread_.join();
-  CloseHandle(ready_);
-}
-
-void DeskChatClient::Run(const std::string& title) {
-  Create(title);
-  SetEvent(ready_);
-  MSG m;
-  while (GetMessageA(&m, nullptr, 0, 0) > 0) {
-    TranslateMessage(&m);
-    DispatchMessageA(&m);
-  }
 }
 
 void DeskChatClient::Create(const std::string& title) {
@@ -62,17 +46,9 @@ void DeskChatClient::Create(const std::string& title) {
   if (edit_) SetFocus(edit_);
 }
 
-void DeskChatClient::OnOwnThread(const std::function<void()>& request) {
-  if (main_) SendMessageA(main_, kRequest, 0, reinterpret_cast<LPARAM>(&request));
-}
-
 LRESULT CALLBACK DeskChatClient::MainProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   // The edit box takes the keyboard focus whenever the client is activated;
   // without one, the main window takes the key strokes itself.
-  if (msg == kRequest) {
-    (*reinterpret_cast<const std::function<void()>*>(l))();
-    return 0;
-  }
   DeskChatClient* self = Self(hwnd);
   if (!self) return DefWindowProcA(hwnd, msg, w, l);
   if (msg == WM_ACTIVATE && LOWORD(w) != WA_INACTIVE) {
@@ -102,7 +78,7 @@ LRESULT CALLBACK DeskChatClient::EditProc(HWND hwnd, UINT msg, WPARAM w, LPARAM 
 }
 
 void DeskChatClient::RemoveInput() {
-  OnOwnThread([this] {
+  thread_.Do([this] {
     if (edit_) RemovePropA(edit_, kSelf);
     if (combo_) DestroyWindow(combo_);
     combo_ = edit_ = nullptr;
@@ -111,11 +87,11 @@ void DeskChatClient::RemoveInput() {
 }
 
 void DeskChatClient::SetEntersNeeded(int n) {
-  OnOwnThread([this, n] { logic_.SetEntersNeeded(n); });
+  thread_.Do([this, n] { logic_.SetEntersNeeded(n); });
 }
 
 void DeskChatClient::UserEnters(const std::string& text) {
-  OnOwnThread([this, &text] {
+  thread_.Do([this, &text] {
     if (edit_) SetWindowTextA(edit_, text.c_str());
     logic_.OnEnter();
   });

@@ -1,0 +1,55 @@
+#include "desk/window_thread.h"
+
+namespace mw::desk {
+
+namespace {
+constexpr const char* kClass = "melowisp:requests";
+constexpr UINT kRequest = WM_APP + 1;  // lParam: the std::function to run
+}  // namespace
+
+WindowThread::WindowThread() {
+  ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  thread_ = std::thread([this] { Run(); });
+  WaitForSingleObject(ready_, 10000);
+}
+
+WindowThread::~WindowThread() {
+  if (requests_) PostMessageA(requests_, WM_CLOSE, 0, 0);
+  if (thread_.joinable()) thread_.join();
+  CloseHandle(ready_);
+}
+
+void WindowThread::Run() {
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = Proc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = kClass;
+  RegisterClassExA(&wc);  // fails harmlessly once registered
+  requests_ = CreateWindowExA(0, kClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+  SetEvent(ready_);
+  MSG m;
+  while (GetMessageA(&m, nullptr, 0, 0) > 0) {
+    TranslateMessage(&m);
+    DispatchMessageA(&m);
+  }
+}
+
+void WindowThread::Do(const std::function<void()>& request) {
+  if (requests_) SendMessageA(requests_, kRequest, 0, reinterpret_cast<LPARAM>(&request));
+}
+
+LRESULT CALLBACK WindowThread::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+  if (msg == kRequest) {
+    (*reinterpret_cast<const std::function<void()>*>(l))();
+    return 0;
+  }
+  if (msg == WM_CLOSE) {
+    DestroyWindow(hwnd);
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProcA(hwnd, msg, w, l);
+}
+
+}  // namespace mw::desk
