@@ -8,6 +8,7 @@ namespace mw::desk {
 namespace {
 constexpr UINT kHang = WM_APP + 1;
 constexpr UINT kRefresh = WM_APP + 2;
+constexpr UINT kCatchUp = WM_APP + 3;  // lParam: the event to set
 constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT kClockMs = 20;  // the caption follows the clock this closely
 constexpr const char* kSelf = "mw.player";
@@ -93,6 +94,9 @@ LRESULT CALLBACK DeskPlayer::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     case kRefresh:
       self->ShowCaption();
       return 0;
+    case kCatchUp:
+      SetEvent(reinterpret_cast<HANDLE>(l));
+      return 0;
     case kHang:  // a hung program: it handles nothing until it is let go
       WaitForSingleObject(self->unhang_, INFINITE);
       return 0;
@@ -104,6 +108,13 @@ LRESULT CALLBACK DeskPlayer::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     default:
       return DefWindowProcA(hwnd, msg, w, l);
   }
+}
+
+void DeskPlayer::CatchUp() {
+  if (!open_ || WaitForSingleObject(unhang_, 0) != WAIT_OBJECT_0) return;
+  HANDLE done = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  if (PostMessageA(window_, kCatchUp, 0, reinterpret_cast<LPARAM>(done))) WaitForSingleObject(done, 100);
+  CloseHandle(done);
 }
 
 bool DeskPlayer::Apply(const scenario::PlayerAction& a) {

@@ -22,6 +22,10 @@ class DeskPlayer {
   bool IsOpen() const { return open_; }
   // False for what the real window system cannot be made to do (refuse posts).
   bool Apply(const scenario::PlayerAction& action);
+  // Returns once the player has handled what was posted to it so far (at
+  // most a tenth of a second; at once while it hangs): what another stand-in
+  // reports after this came after those commands.
+  void CatchUp();
 
  private:
   void Run();

@@ -59,8 +59,12 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
       selfPath_(std::move(selfPath)),
       peers_(
           [this](const std::string& title) {
-            return std::make_unique<DeskChatClient>(
-                title, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+            // A line the chat client takes was typed after whatever the
+            // program posted to the player before it.
+            return std::make_unique<DeskChatClient>(title, [this](std::string_view kind, std::string_view text) {
+              CatchUpWithPlayer();
+              Report(kind, text);
+            });
           },
           [this](int statics) {
             return std::make_unique<DeskVoiceWindow>(
@@ -92,7 +96,10 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
 
 DeskRun::~DeskRun() {
   peers_.CloseAll();
-  player_.reset();
+  {
+    const std::lock_guard<std::mutex> lock(playerMutex_);
+    player_.reset();
+  }
   tray_.reset();
   if (program_.hProcess) {
     if (ProgramRunning()) TerminateProcess(program_.hProcess, 1);
@@ -360,13 +367,22 @@ void DeskRun::UseWindow(const scenario::WindowAction& action) {
   PumpFor(0.05);  // let the click be handled before the next step
 }
 
+void DeskRun::CatchUpWithPlayer() {
+  const std::lock_guard<std::mutex> lock(playerMutex_);
+  if (player_) player_->CatchUp();
+}
+
 void DeskRun::Player(const scenario::PlayerAction& action) {
   using P = scenario::PlayerAction;
   if (action.kind == P::Open) {
-    if (!player_ || !player_->IsOpen())
-      player_ = std::make_unique<DeskPlayer>(
+    if (!player_ || !player_->IsOpen()) {
+      auto player = std::make_unique<DeskPlayer>(
           [this](std::string_view kind, std::string_view text) { Report(kind, text); }, [this] { return Now(); });
+      const std::lock_guard<std::mutex> lock(playerMutex_);
+      player_ = std::move(player);
+    }
   } else if (action.kind == P::Close) {
+    const std::lock_guard<std::mutex> lock(playerMutex_);
     player_.reset();
   } else if (player_ && !player_->Apply(action)) {
     Fail("the real window system cannot be made to refuse posts: 'player refuse' runs on the simulated desktop only");

@@ -72,7 +72,9 @@ class DeskRun {
   std::recursive_mutex windowsMutex_;
   DWORD clipboardSequence_ = 0;
   scenario::Peers<DeskChatClient, DeskVoiceWindow, DeskDecoy> peers_;
-  std::unique_ptr<DeskPlayer> player_;
+  std::unique_ptr<DeskPlayer> player_;  // replaced and reset under playerMutex_
+  std::mutex playerMutex_;
+  void CatchUpWithPlayer();
   std::unique_ptr<DeskTray> tray_;
   std::string stateAnswer_;
   UINT stateQueryId_ = 0;
