@@ -10,85 +10,25 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <iterator>
-#include <optional>
 #include <string>
 
 #include "button/facet_button.h"
 #include "platform/win32/gdi/check_parts.h"
 #include "platform/win32/gdi/gdi_canvas.h"
+#include "platform/win32/gdi/gui_objects.h"
 
-#include <winternl.h>
 
 namespace mw::canvascheck {
 namespace {
 
 using button::FacetButton;
 
-// The process's GDI handle table, as the process sees it: a pointer in its
-// environment block to 0x10000 entries, of which those with a type are live
-// objects. Wine keeps it up to date but answers GetGuiResources with 0.
-struct GdiHandleEntry {
-  std::uint64_t object;
-  std::uint32_t owner;
-  std::uint16_t unique;
-  std::uint8_t type;
-  std::uint8_t flags;
-  std::uint64_t user;
-};
-static_assert(sizeof(GdiHandleEntry) == 24);
-constexpr int kGdiHandleEntries = 0x10000;
-#ifdef _WIN64
-constexpr std::size_t kGdiTableOffset = 0xF8;
-#else
-constexpr std::size_t kGdiTableOffset = 0x94;
-#endif
+using platform::GuiObjects;
+using Source = platform::GuiObjectSource;
 
-// The thread environment block is read through the segment register at a
-// fixed small address, which the compiler takes for a null array.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-const unsigned char* EnvironmentBlock() {
-  return reinterpret_cast<const unsigned char*>(NtCurrentTeb()->ProcessEnvironmentBlock);
-}
-#pragma GCC diagnostic pop
-
-std::optional<long> GdiTableCount() {
-  const unsigned char* peb = EnvironmentBlock();
-  if (!peb) return std::nullopt;
-  const GdiHandleEntry* table = nullptr;
-  std::memcpy(&table, peb + kGdiTableOffset, sizeof table);
-  if (!table) return std::nullopt;
-  long live = 0;
-  for (int i = 0; i < kGdiHandleEntries; ++i) live += table[i].type != 0;
-  return live;
-}
-
-// Live GDI and USER objects of this process; -1 where they cannot be had.
-struct GuiObjects {
-  long gdi = -1, user = -1;
-};
-
-// Where the counts come from: GetGuiResources when it answers (Windows),
-// else the GDI handle table, and no USER count.
-enum class Source { GuiResources, GdiTable, None };
-
-Source CountSource() {
-  if (GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS) != 0) return Source::GuiResources;
-  return GdiTableCount() ? Source::GdiTable : Source::None;
-}
-
-GuiObjects Count(Source source) {
-  GuiObjects n;
-  if (source == Source::GuiResources) {
-    n.gdi = static_cast<long>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
-    n.user = static_cast<long>(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS));
-  } else if (source == Source::GdiTable) {
-    n.gdi = GdiTableCount().value_or(-1);
-  }
-  return n;
-}
+Source CountSource() { return platform::FindGuiObjectSource(GetCurrentProcess()); }
+GuiObjects Count(Source source) { return platform::CountGuiObjects(GetCurrentProcess(), source); }
 
 std::string Figure(long n) { return n < 0 ? "not available" : std::to_string(n); }
 
