@@ -1,5 +1,6 @@
 #include "desk/desk_chat_client.h"
 
+#include "desk/desk_window.h"
 #include "host/yhlt.h"
 
 namespace mw::desk {
@@ -24,15 +25,8 @@ DeskChatClient::~DeskChatClient() {
 
 void DeskChatClient::Create(const std::string& title) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA wc = {};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = MainProc;
-  wc.hInstance = instance;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  wc.lpszClassName = "yahelite:class";
-  RegisterClassExA(&wc);  // fails harmlessly once registered
-  main_ = CreateWindowExA(0, "yahelite:class", title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
-                          400, 120, nullptr, nullptr, instance, nullptr);
+  main_ = CreateDeskWindow("yahelite:class", MainProc, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                           {40, 40, 400, 120});
   SetPropA(main_, kSelf, this);
   combo_ = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL, 8,
                            8, 370, 200, main_, nullptr, instance, nullptr);

@@ -1,5 +1,6 @@
 #include "desk/desk_player.h"
 
+#include "desk/desk_window.h"
 #include "scenario/player_directives.h"
 #include "winamp/winamp.h"
 
@@ -31,16 +32,7 @@ DeskPlayer::~DeskPlayer() {
 }
 
 void DeskPlayer::Run() {
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA wc = {};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = Proc;
-  wc.hInstance = instance;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  wc.lpszClassName = kWinampClass;
-  RegisterClassExA(&wc);
-  window_ = CreateWindowExA(0, kWinampClass, "", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 460, 40, 300, 60, nullptr,
-                            nullptr, instance, nullptr);
+  window_ = CreateDeskWindow(kWinampClass, Proc, "", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, {460, 40, 300, 60});
   SetPropA(window_, kSelf, this);
   SetTimer(window_, kClockTimer, kClockMs, nullptr);
   ShowCaption();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "desk/desk_window.h"
 #include "commands/program.h"
 #include "host/yhlt.h"
 #include "desk/process_resources.h"
@@ -81,14 +82,7 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
   start_ = Now();
   transcript_.SetClock([this] { return Now() - start_; });
 
-  WNDCLASSEXA wc = {};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = DeskProc;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.lpszClassName = "MelowispDesk";
-  RegisterClassExA(&wc);
-  deskWindow_ = CreateWindowExA(0, "MelowispDesk", "Melowisp desk", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
-                                nullptr, wc.hInstance, nullptr);
+  deskWindow_ = CreateDeskWindow("MelowispDesk", DeskProc, "Melowisp desk", WS_OVERLAPPED, {0, 0, 10, 10});
   stateQueryId_ = RegisterWindowMessageA(kStateQueryName);
   tray_ = std::make_unique<DeskTray>([this](std::string_view kind, std::string_view text) { Report(kind, text); });
   clipboardSequence_ = GetClipboardSequenceNumber();
@@ -478,14 +472,7 @@ bool DeskRun::RunScript(const std::vector<scenario::Step>& steps) {
 }
 
 int ForgeCopyData(HWND target, const scenario::CopyData& data) {
-  WNDCLASSEXA wc = {};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.lpszClassName = "stranger:class";
-  RegisterClassExA(&wc);
-  HWND stranger = CreateWindowExA(0, "stranger:class", "Stranger", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
-                                  wc.hInstance, nullptr);
+  HWND stranger = CreateDeskWindow("stranger:class", DefWindowProcA, "Stranger", WS_OVERLAPPED, {0, 0, 10, 10});
   COPYDATASTRUCT record = {data.extTag ? RegisterWindowMessageA(kExtMessageName) : data.tag,
                            data.nullData ? data.count : static_cast<DWORD>(data.bytes.size()),
                            data.nullData ? nullptr : const_cast<char*>(data.bytes.data())};

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "desk/desk_window.h"
+
 namespace mw::desk {
 
 namespace {
@@ -12,14 +14,7 @@ constexpr std::size_t kTipChars = 128;
 }  // namespace
 
 DeskTray::DeskTray(standins::Reporter report) : report_(std::move(report)) {
-  WNDCLASSEXA wc = {};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = Proc;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.lpszClassName = "Shell_TrayWnd";
-  RegisterClassExA(&wc);
-  window_ = CreateWindowExA(WS_EX_TOOLWINDOW, "Shell_TrayWnd", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                            wc.hInstance, nullptr);
+  window_ = CreateDeskWindow("Shell_TrayWnd", Proc, "", WS_POPUP, {0, 0, 1, 1}, WS_EX_TOOLWINDOW);
   SetPropA(window_, kSelf, this);
 }
 

@@ -1,5 +1,7 @@
 #include "desk/desk_voice_window.h"
 
+#include "desk/desk_window.h"
+
 namespace mw::desk {
 
 namespace {
@@ -9,15 +11,8 @@ constexpr const char* kIndex = "mw.voice.index";
 
 DeskVoiceWindow::DeskVoiceWindow(int statics, standins::Reporter report) : logic_(std::move(report)) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA wc = {};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.hInstance = instance;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  wc.lpszClassName = standins::kVoiceWindowClass;
-  RegisterClassExA(&wc);
-  window_ = CreateWindowExA(0, standins::kVoiceWindowClass, "Voice", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 40,
-                            200, 300, 80, nullptr, nullptr, instance, nullptr);
+  window_ = CreateDeskWindow(standins::kVoiceWindowClass, DefWindowProcA, "Voice",
+                             WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, {40, 200, 300, 80});
   for (int k = 1; k <= statics; ++k) {
     HWND child = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 8 + 30 * (k - 1), 8, 24, 24, window_,
                                  nullptr, instance, nullptr);

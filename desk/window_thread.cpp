@@ -1,5 +1,7 @@
 #include "desk/window_thread.h"
 
+#include "desk/desk_window.h"
+
 namespace mw::desk {
 
 namespace {
@@ -20,13 +22,7 @@ WindowThread::~WindowThread() {
 }
 
 void WindowThread::Run() {
-  WNDCLASSEXA wc = {};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = Proc;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.lpszClassName = kClass;
-  RegisterClassExA(&wc);  // fails harmlessly once registered
-  requests_ = CreateWindowExA(0, kClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+  requests_ = CreateDeskWindow(kClass, Proc, "", 0, {0, 0, 0, 0}, 0, HWND_MESSAGE);
   SetEvent(ready_);
   MSG m;
   while (GetMessageA(&m, nullptr, 0, 0) > 0) {
