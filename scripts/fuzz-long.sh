@@ -31,6 +31,9 @@ for t in "${targets[@]}"; do
   found=$(find "$work/artifacts" -type f | wc -l)
   if [ "$rc" -eq 0 ] && [ "$found" -eq 0 ]; then
     result="crashes: none"
+  elif [ "$found" -eq 0 ]; then
+    result="stopped early (exit $rc), nothing found"
+    status=1
   else
     result="FOUND (exit $rc): $(ls "$work/artifacts" | tr '\n' ' ')"
     status=1
