@@ -2,7 +2,7 @@
 # Installs everything a fresh Debian 12 machine needs to build and test
 # Melowisp: native tool chain, the mingw-w64 cross compilers, Wine (64- and
 # 32-bit), Xvfb, GoogleTest, Google Benchmark, libpng, clang for fuzzing and
-# python3 (the test run turns bitmaps into PNG files with it).
+# python3 (the test run turns bitmaps into PNG files with it, and drives the soak).
 # Safe to run again: it only installs what is missing.
 set -euo pipefail
 
