@@ -1,6 +1,7 @@
 #include "desk/desk_run.h"
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "desk/desk_window.h"
@@ -80,7 +81,7 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
   QueryPerformanceFrequency(&frequency);
   ticksPerSecond_ = static_cast<double>(frequency.QuadPart);
   start_ = Now();
-  transcript_.SetClock([this] { return Now() - start_; });
+  transcript_.SetClock([this] { return ScenarioNow(); });
 
   deskWindow_ = CreateDeskWindow("MelowispDesk", DeskProc, "Melowisp desk", WS_OVERLAPPED, {0, 0, 10, 10});
   stateQueryId_ = RegisterWindowMessageA(kStateQueryName);
@@ -108,6 +109,37 @@ double DeskRun::Now() {
   LARGE_INTEGER now;
   QueryPerformanceCounter(&now);
   return static_cast<double>(now.QuadPart) / ticksPerSecond_;
+}
+
+double DeskRun::ScenarioNow() {
+  const std::lock_guard<std::mutex> lock(clockMutex_);
+  return stagingDepth_ > 0 ? stagingClock_ : Now() - start_ - staged_;
+}
+
+class DeskRun::Staging {
+ public:
+  explicit Staging(DeskRun& run) : run_(run) {
+    const double clock = run_.ScenarioNow();
+    const std::lock_guard<std::mutex> lock(run_.clockMutex_);
+    if (run_.stagingDepth_++ == 0) {
+      run_.stagingClock_ = clock;
+      run_.stagingSince_ = run_.Now();
+    }
+  }
+  ~Staging() {
+    const std::lock_guard<std::mutex> lock(run_.clockMutex_);
+    if (--run_.stagingDepth_ == 0) run_.staged_ += run_.Now() - run_.stagingSince_;
+  }
+  Staging(const Staging&) = delete;
+  Staging& operator=(const Staging&) = delete;
+
+ private:
+  DeskRun& run_;
+};
+
+void DeskRun::PumpUntilScenarioTime() {
+  const double remaining = scenarioTime_ - ScenarioNow();
+  PumpFor(remaining > 0 ? remaining : 0);
 }
 
 void DeskRun::Fail(const std::string& what) {
@@ -176,7 +208,8 @@ void DeskRun::FlushHidden() {
   for (int i = 0; i < 2; ++i) {
     if (!hiddenPending_[i]) continue;
     hiddenPending_[i] = false;
-    transcript_.Emit("window", std::string(kFormNames[i]) + (now[i] == 0 ? " closed" : " hidden"));
+    // Reported late, but at the time it was seen.
+    transcript_.EmitAt(hiddenAt_[i], "window", std::string(kFormNames[i]) + (now[i] == 0 ? " closed" : " hidden"));
     formSeen_[i] = now[i];
   }
 }
@@ -202,6 +235,7 @@ void DeskRun::WatchWindows() {
     if (formSeen_[i] == 2 && now[i] == 1 && !hiddenPending_[i]) {
       hiddenPending_[i] = true;
       hiddenSince_[i] = Now();
+      hiddenAt_[i] = ScenarioNow();
     }
     if (formSeen_[i] != 0 && now[i] == 0) {
       hiddenPending_[i] = false;
@@ -448,7 +482,10 @@ bool DeskRun::Execute(const scenario::Action& action) {
                  [&](const DecoyAction& a) { peers_.UseDecoy(a); },
                  [&](const WindowAction& a) { UseWindow(a); },
                  [&](const ButtonAction&) { Fail("button, mouse, key, focus and blur run on the simulated desktop only"); },
-                 [&](const Wait& a) { PumpFor(a.seconds); },
+                 [&](const Wait& a) {
+                   scenarioTime_ += a.seconds;
+                   PumpUntilScenarioTime();
+                 },
                  [&](const Clock&) {},  // the real wall clock is not ours to set
                  [&](const State& a) {
                    if (!ProgramRunning()) return Report("state", "Melowisp not running");
@@ -464,6 +501,10 @@ bool DeskRun::Execute(const scenario::Action& action) {
 bool DeskRun::RunScript(const std::vector<scenario::Step>& steps) {
   for (const scenario::Step& step : steps) {
     PumpFor(0);
+    // Only waits take time on the simulated desktop, and closing the program.
+    std::optional<Staging> staging;
+    if (!std::holds_alternative<scenario::Wait>(step.action) && !std::holds_alternative<scenario::Quit>(step.action))
+      staging.emplace(*this);
     if (!Execute(step.action)) break;
   }
   StopProgram();

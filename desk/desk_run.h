@@ -48,6 +48,16 @@ class DeskRun {
   // its windows, its working set and peak working set in KiB.
   void ReportResources();
   double Now();
+  // The scenario's clock: real time since the run began, less the time spent
+  // carrying out directives other than waits and the final close, which the
+  // simulated desktop carries out in no time (starting the program, opening
+  // a stand-in, a state query, a picture...). It stands still meanwhile, so
+  // the transcript's times are comparable with the simulated desktop's.
+  double ScenarioNow();
+  class Staging;
+  // Handles messages and watches the program until the scenario's clock
+  // reaches the time the waits so far add up to.
+  void PumpUntilScenarioTime();
   // Every event goes through here; a window's pending "hidden" goes first.
   void Report(std::string_view kind, std::string_view text);
   void LookAtWindows(int now[2]);
@@ -69,6 +79,7 @@ class DeskRun {
   // comes (or as closed, if it is gone by then).
   bool hiddenPending_[2] = {false, false};
   double hiddenSince_[2] = {0, 0};
+  double hiddenAt_[2] = {0, 0};  // on the scenario's clock
   std::recursive_mutex windowsMutex_;
   DWORD clipboardSequence_ = 0;
   scenario::Peers<DeskChatClient, DeskVoiceWindow, DeskDecoy> peers_;
@@ -79,6 +90,11 @@ class DeskRun {
   std::string stateAnswer_;
   UINT stateQueryId_ = 0;
   double start_ = 0, ticksPerSecond_ = 1;
+  std::mutex clockMutex_;  // the stand-ins report from threads of their own
+  double staged_ = 0;      // real seconds spent staging
+  int stagingDepth_ = 0;
+  double stagingSince_ = 0, stagingClock_ = 0;
+  double scenarioTime_ = 0;  // the waits so far, added up
   bool failed_ = false;
 };
 

@@ -10,8 +10,18 @@ bool IsVerboseKind(std::string_view kind) { return kind == "enter" || kind == "p
 void Transcript::Emit(std::string_view kind, std::string_view text) {
   if (!verbose_ && IsVerboseKind(kind)) return;
   const std::lock_guard<std::mutex> lock(mutex_);
+  Write(clock_ ? clock_() : 0.0, kind, text);
+}
+
+void Transcript::EmitAt(double at, std::string_view kind, std::string_view text) {
+  if (!verbose_ && IsVerboseKind(kind)) return;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  Write(at, kind, text);
+}
+
+void Transcript::Write(double at, std::string_view kind, std::string_view text) {
   char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.3f", clock_ ? clock_() : 0.0);
+  std::snprintf(seconds, sizeof seconds, "%.3f", at);
   std::string line = seconds;
   line += ' ';
   line += kind;

@@ -17,8 +17,12 @@ class Transcript {
   // Seconds since the scenario began.
   void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
   void Emit(std::string_view kind, std::string_view text);
+  // An event seen late, at the time it happened.
+  void EmitAt(double seconds, std::string_view kind, std::string_view text);
 
  private:
+  void Write(double at, std::string_view kind, std::string_view text);
+
   std::ostream& out_;
   bool verbose_;
   std::function<double()> clock_;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs everything a fresh Debian 12 machine needs to build and test
-# Melowisp: native tool chain, the mingw-w64 cross compilers, Wine (64- and
-# 32-bit), Xvfb, GoogleTest, Google Benchmark, libpng, clang for fuzzing and
+# Melowisp: native tool chain, the mingw-w64 cross compilers, Wine (64-bit
+# only: the tests run the 64-bit programs, through Wine's 64-bit loader, so the
+# machine need not run 32-bit Linux programs; the 32-bit build is compiled and
+# linked, never run), Xvfb, GoogleTest, Google Benchmark, libpng, clang for fuzzing and
 # python3 (the test run turns bitmaps into PNG files with it, and drives the soak).
 # Safe to run again: it only installs what is missing.
 set -euo pipefail
@@ -11,15 +13,10 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpng-dev zlib1g-dev
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 mingw-w64-tools binutils-mingw-w64
-  wine wine64 wine32:i386 xvfb xauth x11-utils
+  wine wine64 xvfb xauth x11-utils
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  as_root dpkg --add-architecture i386
-  need_update=1
-fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -34,6 +31,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root apt-get update -qq
   as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 else
-  [ -n "${need_update:-}" ] && as_root apt-get update -qq
   echo "setup: all packages present"
 fi

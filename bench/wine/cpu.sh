@@ -23,7 +23,7 @@ wine_env_start "$prefix"
 
 scenario=$WINE_ENV_TMP/cpu.scn
 case $mode in
-  idle) wine "$exe" >/dev/null 2>&1 & ;;
+  idle) "$WINELOADER" "$exe" >/dev/null 2>&1 & ;;
   auto|wait)
     {
       echo "host open"; echo "player open"; echo "player add Artist - A Long Song 36000"; echo "player play"
@@ -32,7 +32,7 @@ case $mode in
       if [ "$mode" = auto ]; then echo "user /ex auto"; echo "wait 0.5"; fi
       echo "user /ex autostat"; echo "wait $((seconds + 30))"; echo "quit"
     } >"$scenario"
-    wine "$desk" "$(wine_path "$scenario")" >"$WINE_ENV_TMP/out" 2>&1 &
+    "$WINELOADER" "$desk" "$(wine_path "$scenario")" >"$WINE_ENV_TMP/out" 2>&1 &
     ;;
   *) echo "mode: idle, auto or wait" >&2; exit 2 ;;
 esac

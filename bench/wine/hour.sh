@@ -45,7 +45,7 @@ while t < seconds:
 out += ["resources", "user /ex cls", "wait 3", "quit"]
 print("\n".join(out))
 PY
-timeout $((seconds + 600)) wine "$desk" "$(wine_path "$WINE_ENV_TMP/hour.scn")" 2>/dev/null | tr -d '\r' >"$WINE_ENV_TMP/out"
+timeout $((seconds + 600)) "$WINELOADER" "$desk" "$(wine_path "$WINE_ENV_TMP/hour.scn")" 2>/dev/null | tr -d '\r' >"$WINE_ENV_TMP/out"
 grep ' resources ' "$WINE_ENV_TMP/out" >"$WINE_ENV_TMP/samples"
 [ -s "$WINE_ENV_TMP/samples" ] || { echo "no resource samples; the run ended early:" >&2; tail "$WINE_ENV_TMP/out" >&2; exit 1; }
 awk '{ print "  " $0 }' "$WINE_ENV_TMP/samples" | sed -n '1p;2p;$p'

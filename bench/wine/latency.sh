@@ -18,7 +18,7 @@ scenario=$WINE_ENV_TMP/latency.scn
   for _ in $(seq "$runs"); do echo "user /ex play"; echo "wait 0.3"; done
   echo "quit"
 } >"$scenario"
-wine "$desk" "$(wine_path "$scenario")" >"$WINE_ENV_TMP/out" 2>"$WINE_ENV_TMP/err" || { cat "$WINE_ENV_TMP/err" >&2; exit 1; }
+"$WINELOADER" "$desk" "$(wine_path "$scenario")" >"$WINE_ENV_TMP/out" 2>"$WINE_ENV_TMP/err" || { cat "$WINE_ENV_TMP/err" >&2; exit 1; }
 awk '$2 == "ex" && $3 == "play" { sent = $1 }
      $2 == "player" && $3 == "command" && $4 == "40045" && sent != "" { print ($1 - sent) * 1000; sent = "" }' \
   <(tr -d "\r" <"$WINE_ENV_TMP/out") | sort -n >"$WINE_ENV_TMP/ms"

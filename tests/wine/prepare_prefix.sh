@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Prepares the build's Wine prefix once (wineboot), under a lock.
 set -u
+. "$(dirname "$0")/wine.sh"
 prefix=$1
 mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
-marker="$prefix/.melowisp-ready-2"
+marker="$prefix/.melowisp-ready-3"
 [ -f "$marker" ] && exit 0
 rm -rf "$prefix"
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -14,13 +15,13 @@ Xvfb -displayfd 3 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
 xvfb=$!
 for i in $(seq 200); do [ -s "$tmp/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$tmp/display")"
-timeout 300 wineboot -i >"$tmp/wineboot.log" 2>&1
+timeout 300 "$WINELOADER" wineboot -i >"$tmp/wineboot.log" 2>&1
 rc=$?
 # There is no window manager on the test display: windows are not to wait
 # for one (hiding a window would otherwise take two seconds).
-[ $rc -eq 0 ] && timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$tmp/wineboot.log" 2>&1
+[ $rc -eq 0 ] && timeout 60 "$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$tmp/wineboot.log" 2>&1
 rc=$?
-wineserver -w >/dev/null 2>&1
+"$WINESERVER" -w >/dev/null 2>&1
 kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null
 if [ $rc -ne 0 ] || [ ! -d "$prefix/drive_c/windows" ]; then
   echo "wine.prefix: wineboot -i failed (exit $rc); it printed:" >&2

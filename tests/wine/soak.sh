@@ -7,7 +7,7 @@ prefix=$1 desk=$2 commands=${3:-10000} seed=${4:-1}
 wine_env_start "$prefix"
 python3 "$here/soak.py" generate "$commands" "$seed" >"$WINE_ENV_TMP/soak.scn" || exit 1
 start=$(date +%s)
-timeout 1800 wine "$desk" "$(wine_path "$WINE_ENV_TMP/soak.scn")" >"$WINE_ENV_TMP/out" 2>"$WINE_ENV_TMP/err"
+timeout 1800 "$WINELOADER" "$desk" "$(wine_path "$WINE_ENV_TMP/soak.scn")" >"$WINE_ENV_TMP/out" 2>"$WINE_ENV_TMP/err"
 rc=$?
 tr -d '\r' <"$WINE_ENV_TMP/out" >"$WINE_ENV_TMP/transcript"
 echo "soak: the desk ran $(( $(date +%s) - start )) s (exit code $rc)"

@@ -3,6 +3,7 @@
 # exactly what it started: the Wine processes of that prefix and the Xvfb.
 #   wine_env_start PREFIX
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 
 wine_env_start() {
   export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -21,7 +22,7 @@ wine_env_start() {
     exit 1
   fi
   export DISPLAY=":$(cat "$WINE_ENV_TMP/display")"
-  if [ ! -f "$WINEPREFIX/.melowisp-ready-2" ]; then
+  if [ ! -f "$WINEPREFIX/.melowisp-ready-3" ]; then
     echo "wine test: the Wine prefix $WINEPREFIX is not prepared (run the wine.prefix test first)" >&2
     exit 1
   fi
@@ -29,8 +30,8 @@ wine_env_start() {
 
 wine_env_stop() {
   local rc=$?
-  wineserver -k >/dev/null 2>&1
-  wineserver -w >/dev/null 2>&1
+  "$WINESERVER" -k >/dev/null 2>&1
+  "$WINESERVER" -w >/dev/null 2>&1
   if [ -n "${WINE_ENV_XVFB:-}" ]; then
     kill "$WINE_ENV_XVFB" 2>/dev/null
     wait "$WINE_ENV_XVFB" 2>/dev/null

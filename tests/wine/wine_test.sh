@@ -5,4 +5,4 @@ here=$(dirname "$0")
 . "$here/wine_env.sh"
 wine_env_start "$1"
 shift
-timeout 300 wine "$@"
+timeout 300 "$WINELOADER" "$@"
