@@ -5,6 +5,7 @@
 #include "announcer/auto_timers.h"
 #include "commands/dispatcher.h"
 #include "host/yhlt.h"
+#include "platform/lifetime.h"
 #include "platform/messages.h"
 #include "announcer/song_lines.h"
 #include "windows/devil.h"
@@ -62,6 +63,7 @@ platform::LResult Form1WndProc(platform::Hwnd hwnd, std::uint32_t msg, platform:
 
 Program::Program() {
   running = this;
+  platform::BeginLifetime();
   TrayIconData = {};
   form_.Timer1.SetHandler([this] { Timer1_Timer(form_); });
   form_.Timer2.SetHandler([this] { Timer2_Timer(form_); });
@@ -100,8 +102,12 @@ void Program::AnswerStateQuery(platform::Hwnd asker) {
     text += line;
     text += '\n';
   }
+  // Any program may ask, naming any window: the answer waits a bounded time,
+  // so that naming a window that never answers holds nothing up.
   platform::CopyDataRecord record{stateQueryId_, static_cast<std::uint32_t>(text.size()), text.data()};
-  Desk().SendMessage(asker, wm::CopyData, form_.hwnd, reinterpret_cast<platform::LParam>(&record));
+  platform::LResult ignored = 0;
+  Desk().SendMessageTimeout(asker, wm::CopyData, form_.hwnd, reinterpret_cast<platform::LParam>(&record),
+                            platform::kPeerTimeoutMs, &ignored);
 }
 
 void Form_Load(Form1& form) {
@@ -111,6 +117,7 @@ void Form_Load(Form1& form) {
 }
 
 void Form_Unload(Form1& form) {
+  platform::BeginShutdown();  // every wait in progress ends; nothing more reaches another program
   RemoveTrayIcon();
   for (Timer* timer : form.Timers()) timer->SetEnabled(false);
   CloseSettingsWindow();

@@ -1,6 +1,7 @@
 #include "commands/replies.h"
 #include "commands/words.h"
 #include "host/chat_output.h"
+#include "platform/lifetime.h"
 #include "platform/messages.h"
 #include "windows/devil.h"
 #include "winamp/winamp.h"
@@ -11,8 +12,10 @@ using platform::Desk;
 
 // Closing the main window runs the shutdown (tray icon removed, timers
 // stopped, settings window closed); the player is told to close after that,
-// and the reply comes last.
+// and the reply comes last: the command's own steps, the only ones that run
+// after shutdown.
 void Cls(Form1& form) {
+  const platform::ClosingSteps closing;
   if (form.hwnd) Desk().SendMessage(form.hwnd, wm::Close, 0, 0);
   CloseWinamp();
   PostToChat(replies::kCls);

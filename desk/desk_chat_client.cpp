@@ -16,6 +16,7 @@ DeskChatClient::DeskChatClient(const std::string& title, standins::Reporter repo
 }
 
 DeskChatClient::~DeskChatClient() {
+  thread_.Hang(false);
   thread_.Do([this] {
     if (edit_) RemovePropA(edit_, kSelf);
     RemovePropA(main_, kSelf);

@@ -404,8 +404,11 @@ void DeskRun::Player(const scenario::PlayerAction& action) {
   using P = scenario::PlayerAction;
   if (action.kind == P::Open) {
     if (!player_ || !player_->IsOpen()) {
+      // Its songs play on the scenario's clock, which stands still while the
+      // desk stages a directive, as they do on the simulated desktop.
       auto player = std::make_unique<DeskPlayer>(
-          [this](std::string_view kind, std::string_view text) { Report(kind, text); }, [this] { return Now(); });
+          [this](std::string_view kind, std::string_view text) { Report(kind, text); },
+          [this] { return ScenarioNow(); });
       const std::lock_guard<std::mutex> lock(playerMutex_);
       player_ = std::move(player);
     }
@@ -428,8 +431,11 @@ void DeskRun::SendCopyData(const scenario::CopyData& data) {
       std::snprintf(pair, sizeof pair, "%02x", c);
       hex += pair;
     }
+    // Claiming the chat client's window as its sender, or naming its own.
+    HWND claimed = data.claimsHost && peers_.host() ? peers_.host()->MainWindow() : nullptr;
     std::string command = "\"" + selfPath_ + "\" --forge " +
                           std::to_string(reinterpret_cast<std::uintptr_t>(target)) + " " +
+                          std::to_string(reinterpret_cast<std::uintptr_t>(claimed)) + " " +
                           (data.extTag ? std::string("ext") : std::to_string(data.tag)) + " " +
                           (data.nullData ? "null " + std::to_string(data.count) : hex);
     STARTUPINFOA startup = {};
@@ -470,6 +476,7 @@ bool DeskRun::Execute(const scenario::Action& action) {
                  [&](const HostClose&) { peers_.CloseHost(); },
                  [&](const HostNoInput&) { peers_.NoInput(); },
                  [&](const HostEnters& a) { peers_.Enters(a.n); },
+                 [&](const HostHang& a) { peers_.Hang(a.on); },
                  [&](const Register&) {
                    if (!peers_.host()) return;
                    for (const std::string& line : QueryState())
@@ -499,6 +506,11 @@ bool DeskRun::Execute(const scenario::Action& action) {
 }
 
 bool DeskRun::RunScript(const std::vector<scenario::Step>& steps) {
+  {
+    // The scenario begins now, not when the desk began setting itself up.
+    const std::lock_guard<std::mutex> lock(clockMutex_);
+    start_ = Now();
+  }
   for (const scenario::Step& step : steps) {
     PumpFor(0);
     // Only waits take time on the simulated desktop, and closing the program.
@@ -512,14 +524,14 @@ bool DeskRun::RunScript(const std::vector<scenario::Step>& steps) {
   return !failed_;
 }
 
-int ForgeCopyData(HWND target, const scenario::CopyData& data) {
+int ForgeCopyData(HWND target, HWND sender, const scenario::CopyData& data) {
   HWND stranger = CreateDeskWindow("stranger:class", DefWindowProcA, "Stranger", WS_OVERLAPPED, {0, 0, 10, 10});
   COPYDATASTRUCT record = {data.extTag ? RegisterWindowMessageA(kExtMessageName) : data.tag,
                            data.nullData ? data.count : static_cast<DWORD>(data.bytes.size()),
                            data.nullData ? nullptr : const_cast<char*>(data.bytes.data())};
   DWORD_PTR ignored = 0;
-  SendMessageTimeoutA(target, WM_COPYDATA, reinterpret_cast<WPARAM>(stranger), reinterpret_cast<LPARAM>(&record),
-                      SMTO_NORMAL, 5000, &ignored);
+  SendMessageTimeoutA(target, WM_COPYDATA, reinterpret_cast<WPARAM>(sender ? sender : stranger),
+                      reinterpret_cast<LPARAM>(&record), SMTO_NORMAL, 5000, &ignored);
   DestroyWindow(stranger);
   return 0;
 }

@@ -98,7 +98,8 @@ class DeskRun {
   bool failed_ = false;
 };
 
-// The --forge mode: a window of this (other) process sends one WM_COPYDATA.
-int ForgeCopyData(HWND target, const scenario::CopyData& data);
+// The --forge mode: a window of this (other) process sends one WM_COPYDATA,
+// naming itself as the sender, or the given window (sender not null).
+int ForgeCopyData(HWND target, HWND sender, const scenario::CopyData& data);
 
 }  // namespace mw::desk

@@ -20,20 +20,25 @@ std::string SelfPath() {
   return std::string(path, n);
 }
 
-// --forge HWND TAG HEX | --forge HWND TAG null N
+HWND HandleArg(const char* arg) {
+  return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoull(arg, nullptr, 10)));
+}
+
+// --forge HWND SENDER TAG HEX | --forge HWND SENDER TAG null N
+// SENDER 0: a window of this process; otherwise the window named as sender.
 int Forge(int argc, char** argv) {
-  if (argc < 4) return 2;
-  HWND target = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoull(argv[2], nullptr, 10)));
-  std::string line = "forge " + std::string(argv[3]) + " ";
-  if (argc >= 6 && std::strcmp(argv[4], "null") == 0)
-    line = "copydata null " + std::string(argv[5]);
-  else if (argc >= 5)
-    line += argv[4];
+  if (argc < 5) return 2;
+  HWND target = HandleArg(argv[2]), sender = HandleArg(argv[3]);
+  std::string line = "forge " + std::string(argv[4]) + " ";
+  if (argc >= 7 && std::strcmp(argv[5], "null") == 0)
+    line = "copydata null " + std::string(argv[6]);
+  else if (argc >= 6)
+    line += argv[5];
   std::string error;
   auto action = mw::scenario::ParseLine(line, &error);
   const auto* data = action ? std::get_if<mw::scenario::CopyData>(&*action) : nullptr;
   if (!data) return 2;
-  return mw::desk::ForgeCopyData(target, *data);
+  return mw::desk::ForgeCopyData(target, sender, *data);
 }
 
 }  // namespace

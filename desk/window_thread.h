@@ -18,8 +18,11 @@ class WindowThread {
   WindowThread(const WindowThread&) = delete;
   WindowThread& operator=(const WindowThread&) = delete;
 
-  // Runs the request on the thread and returns when it is done.
+  // Runs the request on the thread and returns when it is done; while the
+  // thread hangs, does nothing.
   void Do(const std::function<void()>& request);
+  // The thread stops handling messages (a hung program), or goes on again.
+  void Hang(bool on);
 
  private:
   void Run();
@@ -28,6 +31,8 @@ class WindowThread {
   std::thread thread_;
   HANDLE ready_ = nullptr;
   HWND requests_ = nullptr;  // a message-only window of the thread
+  HANDLE going_ = nullptr;   // set while the thread handles messages
+  bool hung_ = false;        // changed by the desk's thread only
 };
 
 }  // namespace mw::desk

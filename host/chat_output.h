@@ -15,12 +15,17 @@ namespace mw {
 // up after kConfirmLimitSeconds.
 void PostToChat(std::string_view line);
 inline constexpr double kConfirmLimitSeconds = 5.0;
+// How long Enter waits for the chat client to come to the front after it was
+// activated, and how often it looks meanwhile.
+inline constexpr double kActivationWaitSeconds = 0.05;
+inline constexpr double kActivationRecheckSeconds = 0.005;
 
 // "yes" when the chat client's main window exists and has a title.
 std::string_view HostIsOpen();
 // The text of the chat input; empty when any of its windows is missing.
 std::string ReadChatInput();
-// Waits the given seconds (fractions allowed), handling events all the while.
+// Waits the given seconds (fractions allowed), handling events all the while;
+// returns at once when the program closes meanwhile.
 void Delay(double seconds);
 
 }  // namespace mw

@@ -23,14 +23,21 @@ platform::Hwnd FindChatInput(platform::Hwnd host) {
   return Desk().FindChild(combo, 0, "edit");
 }
 
+bool SendToHost(platform::Hwnd window, std::uint32_t msg, platform::WParam w, platform::LParam l,
+                platform::LResult* result) {
+  platform::LResult ignored = 0;
+  return Desk().SendMessageTimeout(window, msg, w, l, kHostTimeoutMs, result ? result : &ignored);
+}
+
 std::string ReadWindowText(platform::Hwnd window) {
   if (!window) return {};
-  platform::LResult n = Desk().SendMessage(window, wm::GetTextLength, 0, 0);
-  if (n <= 0) return {};
+  platform::LResult n = 0;
+  if (!SendToHost(window, wm::GetTextLength, 0, 0, &n) || n <= 0) return {};
   n = std::min(n, kMaxTextLength);
   std::string buffer(static_cast<std::size_t>(n) + 1, '\0');
-  Desk().SendMessage(window, wm::GetText, static_cast<platform::WParam>(n + 1),
-                     reinterpret_cast<platform::LParam>(buffer.data()));
+  if (!SendToHost(window, wm::GetText, static_cast<platform::WParam>(n + 1),
+                  reinterpret_cast<platform::LParam>(buffer.data())))
+    return {};
   buffer.resize(::strnlen(buffer.data(), static_cast<std::size_t>(n)));
   return buffer;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "host/host_windows.h"
 #include "platform/desktop.h"
+#include "platform/lifetime.h"
 #include "platform/messages.h"
 
 namespace mw {
@@ -24,9 +26,12 @@ Hwnd FindStatic(Hwnd voice, int k) {
   return child;
 }
 
-void ShowError() { Desk().MessageBox(0, kVoiceError, "Melowisp"); }
+void ShowError() {
+  if (platform::MayAct()) Desk().MessageBox(0, kVoiceError, "Melowisp");
+}
 
 bool PreCheck(int mustExist) {
+  if (!platform::MayAct()) return false;
   const Hwnd voice = Desk().FindWindow(kVoiceClass);
   if (voice && (mustExist == 0 || FindStatic(voice, mustExist))) return true;
   ShowError();
@@ -34,12 +39,14 @@ bool PreCheck(int mustExist) {
 }
 
 // Looks for the target on every pass, handling events first, and acts on it
-// once found. False when it did not turn up in time.
+// once found. False when it did not turn up in time; true, without acting,
+// when the program closed meanwhile.
 template <typename Act>
 bool Pass(int target, Act act) {
   const double deadline = Desk().MonotonicSeconds() + kVoicePassLimitSeconds;
   for (;;) {
     Desk().PumpEvents(deadline);
+    if (!platform::MayAct()) return true;
     if (const Hwnd control = FindStatic(Desk().FindWindow(kVoiceClass), target)) {
       act(control);
       return true;
@@ -50,9 +57,10 @@ bool Pass(int target, Act act) {
   }
 }
 
+// The voice window belongs to the chat client: each message waits a bounded
+// time for it.
 void Click(Hwnd control, std::uint32_t down, std::uint32_t up) {
-  Desk().SendMessage(control, down, 0, 0);
-  Desk().SendMessage(control, up, 0, 0);
+  if (SendToHost(control, down, 0, 0)) SendToHost(control, up, 0, 0);
 }
 
 void RightClickPass(int target) {

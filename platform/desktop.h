@@ -29,6 +29,10 @@ struct CopyDataRecord {
   const void* lpData;
 };
 
+// How long the desktop waits for another program's window to answer before it
+// counts the window as hung.
+inline constexpr unsigned kPeerTimeoutMs = 200;
+
 // The window classes of the program's two windows on every desktop; the
 // registration line names the main window's.
 inline constexpr const char* kMainWindowClass = "MelowispForm1";
@@ -72,6 +76,10 @@ class Desktop {
                                   unsigned timeoutMs, LResult* result) = 0;
   // False when the window system refuses the post.
   virtual bool PostMessage(Hwnd, std::uint32_t msg, WParam, LParam) = 0;
+  // Enables or disables a window. The window is told (WM_ENABLE) and answers
+  // before this returns; a window of another program that does not answer
+  // within kPeerTimeoutMs is left as it is, so that a hung peer cannot hold
+  // the program.
   virtual void EnableWindow(Hwnd, bool enable) = 0;
   virtual ProcessId WindowProcess(Hwnd) = 0;
   virtual std::string ClassName(Hwnd, std::size_t bufferSize) = 0;

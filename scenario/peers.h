@@ -1,6 +1,6 @@
 // The scenario's chat client and voice window, whatever desktop they live on:
 // the directives that open, configure and close them mean the same on both.
-// Host is the desktop's chat client (RemoveInput, SetEntersNeeded, UserEnters), Voice
+// Host is the desktop's chat client (RemoveInput, SetEntersNeeded, UserEnters, SetHung), Voice
 // its voice window (Disable), Decoy its decoy window of another program
 // (Grab, Hold).
 #pragma once
@@ -27,6 +27,7 @@ class Peers {
 
   void OpenHost(const std::string& title) {
     host_.reset();
+    hung_ = false;
     host_ = makeHost_(title);
     if (noInput_) host_->RemoveInput();
     host_->SetEntersNeeded(enters_);
@@ -34,6 +35,7 @@ class Peers {
   // The flags of a chat client last until it closes.
   void CloseHost() {
     host_.reset();
+    hung_ = false;
     noInput_ = false;
     enters_ = 1;
   }
@@ -45,8 +47,14 @@ class Peers {
     enters_ = n;
     if (host_) host_->SetEntersNeeded(n);
   }
+  // A hung chat client takes nothing the user types.
   void UserEnters(const std::string& text) {
-    if (host_) host_->UserEnters(text);
+    if (host_ && !hung_) host_->UserEnters(text);
+  }
+  void Hang(bool on) {
+    if (!host_ || hung_ == on) return;
+    hung_ = on;
+    host_->SetHung(on);
   }
   void Vox(const VoxAction& a) {
     if (a.kind == VoxAction::Open) {
@@ -85,6 +93,7 @@ class Peers {
   std::unique_ptr<Decoy> decoy_;
   bool noInput_ = false;
   int enters_ = 1;
+  bool hung_ = false;
 };
 
 }  // namespace mw::scenario

@@ -44,9 +44,13 @@ bool ParseHex(std::string_view s, std::string* out) {
   return true;
 }
 
-// "TAG HEX" or "null N".
+// "TAG HEX" or "null N"; forged, "host TAG HEX" too.
 bool ParseCopyData(std::string_view arg, bool forged, CopyData* out, std::string* error) {
   out->forged = forged;
+  if (forged && arg.starts_with("host ")) {
+    out->claimsHost = true;
+    arg.remove_prefix(5);
+  }
   const std::size_t blank = arg.find(' ');
   const std::string_view first = arg.substr(0, blank);
   const std::string_view rest = blank == std::string_view::npos ? std::string_view() : arg.substr(blank + 1);
@@ -71,13 +75,14 @@ std::optional<Action> ParseHost(std::string_view arg, std::string* error) {
   if (arg.starts_with("open ")) return HostOpen{std::string(arg.substr(5))};
   if (arg == "close") return HostClose{};
   if (arg == "noinput") return HostNoInput{};
+  if (arg == "hang on" || arg == "hang off") return HostHang{arg == "hang on"};
   if (arg.starts_with("enters ")) {
     int n = 0;
     if (ParseInt(arg.substr(7), &n) && n >= 1) return HostEnters{n};
     *error = "host enters needs a whole number of at least 1";
     return std::nullopt;
   }
-  *error = "host takes open [TITLE], close, noinput or enters N";
+  *error = "host takes open [TITLE], close, noinput, enters N or hang on|off";
   return std::nullopt;
 }
 

@@ -21,12 +21,15 @@ struct HostOpen { std::string title; };
 struct HostClose {};
 struct HostNoInput {};
 struct HostEnters { int n; };
+// The chat client stops handling messages (on), or handles them again (off).
+struct HostHang { bool on; };
 struct Register {};
 struct User { std::string text; };
 // WM_COPYDATA to the main window: from the chat client, or forged by a window
 // of another program.
 struct CopyData {
   bool forged = false;
+  bool claimsHost = false;     // forged, naming the chat client's main window as its sender
   bool extTag = true;          // the number of "WM_YahELiteExt"
   std::uint32_t tag = 0;       // otherwise this number
   bool nullData = false;       // a byte count without a data pointer
@@ -72,7 +75,7 @@ struct Quit {};
 // windows and its working set.
 struct Resources {};
 
-using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, Register, User,
+using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, Register, User,
                             CopyData, PlayerAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
                             State, Quit, Resources>;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/lifetime.h"
 #include "platform/messages.h"
 
 namespace mw {
@@ -29,6 +30,7 @@ std::int32_t QueryWinamp(std::int32_t id, std::int32_t data) {
 }
 
 void SendWinampCommand(std::int32_t id, std::int32_t data) {
+  if (!platform::MayAct()) return;  // the program has closed
   FindWinampWindow();
   const double startSecond = std::nearbyint(Desk().SecondsSinceMidnight());
   if (Desk().PostMessage(WinampWindow, wm::Command, static_cast<platform::WParam>(id),
@@ -45,7 +47,7 @@ void SendWinampCommand(std::int32_t id, std::int32_t data) {
   for (;;) {
     Desk().PumpEvents(Desk().MonotonicSeconds() + left());
     const double rest = left();
-    if (rest <= 0) return;
+    if (rest <= 0 || !platform::MayAct()) return;
     Desk().WaitForEvents(Desk().MonotonicSeconds() + rest);
   }
 }

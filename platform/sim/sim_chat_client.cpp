@@ -27,6 +27,11 @@ void SimChatClient::RemoveInput() {
   combo_ = edit_ = 0;
 }
 
+void SimChatClient::SetHung(bool on) {
+  for (Hwnd w : {main_, combo_, edit_})
+    if (w) desk_.SetHung(w, on);
+}
+
 void SimChatClient::UserEnters(const std::string& text) {
   if (SimWindow* edit = desk_.Window(edit_)) edit->text = text;
   logic_.OnEnter();

@@ -20,6 +20,8 @@ class SimChatClient final : public standins::ChatClientWindows {
   void SetEntersNeeded(int n) { logic_.SetEntersNeeded(n); }
   // Takes away the combobox and its edit box.
   void RemoveInput();
+  // Its windows stop answering messages, or answer again.
+  void SetHung(bool on);
   // The user types text into the input (replacing it) and presses Enter.
   void UserEnters(const std::string& text);
 

@@ -126,7 +126,12 @@ LResult SimDesktop::Dispatch(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
 
 LResult SimDesktop::SendMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
   SimWindow* win = Window(hwnd);
-  if (!win || win->hung) return 0;
+  if (!win) return 0;
+  if (win->hung) {
+    // A real desktop would hold the sender until the window answers again.
+    if (onFrozen) onFrozen(hwnd);
+    return 0;
+  }
   return Dispatch(hwnd, msg, w, l);
 }
 
@@ -170,7 +175,12 @@ void SimDesktop::SetHung(Hwnd hwnd, bool hung) {
 
 void SimDesktop::EnableWindow(Hwnd hwnd, bool enable) {
   SimWindow* w = Window(hwnd);
-  if (!w || w->enabled == enable) return;
+  if (!w) return;
+  if (w->hung) {
+    now_ += static_cast<Micros>(platform::kPeerTimeoutMs) * 1000;  // asked whether it answers
+    return;
+  }
+  if (w->enabled == enable) return;
   w->enabled = enable;
   SendMessage(hwnd, wm::Enable, enable ? 1 : 0, 0);  // only a change is told
 }
@@ -203,7 +213,13 @@ void SimDesktop::Activate(Hwnd hwnd) {
 bool SimDesktop::ActivateByTitle(std::string_view title) {
   for (auto& [hwnd, w] : windows_) {
     if (w.parent == 0 && SameClass(w.text, title)) {
-      Activate(hwnd);
+      if (activationDelay <= 0) {
+        Activate(hwnd);
+      } else {
+        At(now_ + activationDelay, [this, target = hwnd] {
+          if (Window(target)) Activate(target);
+        });
+      }
       return true;
     }
   }

@@ -71,6 +71,10 @@ class SimDesktop final : public platform::Desktop {
     holder_ = hwnd;
     if (hwnd) foreground_ = hwnd;
   }
+  // Activation by title takes effect this long after it was asked for, as on
+  // a real desktop that hands the foreground over to another program
+  // asynchronously (0: at once).
+  Micros activationDelay = 0;
   // A hung window answers nothing; what is posted to it waits until it
   // answers again.
   void SetHung(Hwnd hwnd, bool hung);
@@ -93,6 +97,9 @@ class SimDesktop final : public platform::Desktop {
   std::function<void(std::string_view text)> onClipboard;
   const std::string& Clipboard() const { return clipboard_; }
   std::size_t TrayIcons() const { return tray_.size(); }
+  // Called when a message without a time limit is sent to a hung window: on a
+  // real desktop the sender would wait until the window answers again.
+  std::function<void(Hwnd)> onFrozen;
   // Called after each outermost event has been handled.
   std::function<void()> onEventDone;
   bool QuitRequested() const { return quit_; }

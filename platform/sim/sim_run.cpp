@@ -51,6 +51,10 @@ SimRun::SimRun(scenario::Transcript& transcript)
     Report("tray", request + (ok ? " ok" : " refused"));
   };
   desk_.onClipboard = [this](std::string_view text) { Report("clipboard", text); };
+  desk_.onFrozen = [this](Hwnd hwnd) {
+    const SimWindow* w = desk_.Window(hwnd);
+    Report("frozen", w ? w->windowClass : "");
+  };
 }
 
 SimRun::~SimRun() {
@@ -114,6 +118,7 @@ bool SimRun::Execute(const scenario::Action& action) {
           [&](const HostClose&) { peers_.CloseHost(); },
           [&](const HostNoInput&) { peers_.NoInput(); },
           [&](const HostEnters& a) { peers_.Enters(a.n); },
+          [&](const HostHang& a) { peers_.Hang(a.on); },
           [&](const Register&) {
             if (RunningProgram()) peers_.UserEnters(program_->form().Label1);
           },
@@ -201,7 +206,7 @@ void SimRun::SendCopyData(const scenario::CopyData& data) {
   Program* program = RunningProgram();
   if (!program) return;
   Hwnd sender = peers_.host() ? peers_.host()->MainWindow() : 0;
-  if (data.forged) {
+  if (data.forged && !data.claimsHost) {
     if (!desk_.Window(stranger_))
       stranger_ = desk_.CreateSimWindow("stranger:class", "Stranger", 0, kStrangerProcess, nullptr);
     sender = stranger_;

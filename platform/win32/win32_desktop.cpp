@@ -94,7 +94,17 @@ bool Win32Desktop::PostMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l)
   return PostMessageA(H(hwnd), msg, w, l) != 0;
 }
 
-void Win32Desktop::EnableWindow(Hwnd hwnd, bool enable) { ::EnableWindow(H(hwnd), enable); }
+// EnableWindow waits for the window's answer to WM_ENABLE without a limit;
+// a window of another thread is asked first whether it answers at all.
+void Win32Desktop::EnableWindow(Hwnd hwnd, bool enable) {
+  if (GetWindowThreadProcessId(H(hwnd), nullptr) != GetCurrentThreadId()) {
+    DWORD_PTR ignored = 0;
+    if (!SendMessageTimeoutA(H(hwnd), WM_NULL, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, platform::kPeerTimeoutMs,
+                             &ignored))
+      return;
+  }
+  ::EnableWindow(H(hwnd), enable);
+}
 
 platform::ProcessId Win32Desktop::WindowProcess(Hwnd hwnd) {
   if (!hwnd || !IsWindow(H(hwnd))) return 0;
