@@ -6,8 +6,10 @@
 #include "button/property_bag.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
+#include <type_traits>
 
 namespace mw::button {
 namespace {
@@ -83,6 +85,8 @@ class Reader {
   std::size_t i_ = 0;
 };
 
+// A whole word that is a number; never "nan" or "inf", nor a number too
+// large for T.
 template <typename T>
 std::optional<T> Number(std::optional<std::string_view> word) {
   if (!word) return std::nullopt;
@@ -90,6 +94,9 @@ std::optional<T> Number(std::optional<std::string_view> word) {
   const char* end = word->data() + word->size();
   const auto [ptr, ec] = std::from_chars(word->data(), end, value);
   if (ec != std::errc() || ptr != end) return std::nullopt;
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) return std::nullopt;
+  }
   return value;
 }
 

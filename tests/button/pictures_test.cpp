@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "button/colors.h"
+#include "button/picture.h"
 #include "button_fixture.h"
 
 namespace mw::button {
@@ -186,4 +187,48 @@ TEST(PictureEffects, ShadowDrawsOneDarkerCopyDownRight) {
 }
 
 }  // namespace
+// The sides a bitmap file claims are read from its header alone, so that a
+// file claiming a huge picture is refused before anything is decoded.
+TEST(PictureFiles, BitmapSidesComeFromTheHeader) {
+  auto header = [](std::uint32_t headerSize, std::int64_t w, std::int64_t h, std::size_t keep = 26) {
+    std::string b(26, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    auto put = [&](std::size_t at, std::uint32_t v, std::size_t n) {
+      for (std::size_t i = 0; i < n; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put(14, headerSize, 4);
+    if (headerSize == 12) {
+      put(18, static_cast<std::uint32_t>(w), 2);
+      put(20, static_cast<std::uint32_t>(h), 2);
+    } else {
+      put(18, static_cast<std::uint32_t>(w), 4);
+      put(22, static_cast<std::uint32_t>(h), 4);
+    }
+    return b.substr(0, keep);
+  };
+  const struct {
+    const char* what;
+    std::string head;
+    std::optional<std::int64_t> width, height;
+  } cases[] = {
+      {"a newer header", header(40, 48, 32), 48, 32},
+      {"rows top-down (negative height)", header(40, 48, -32), 48, 32},
+      {"a huge claim", header(124, 100000, 100000), 100000, 100000},
+      {"a negative width", header(40, -5, 10), -5, 10},
+      {"the old header, 16-bit sides", header(12, 65535, 3), 65535, 3},
+      {"cut short", header(40, 48, 32, 20), std::nullopt, std::nullopt},
+      {"not a bitmap", "GIF89a" + std::string(20, '\0'), std::nullopt, std::nullopt},
+      {"empty", "", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto sides = BitmapFileSides(c.head);
+    ASSERT_EQ(sides.has_value(), c.width.has_value());
+    if (!sides) continue;
+    EXPECT_EQ(sides->width, *c.width);
+    EXPECT_EQ(sides->height, *c.height);
+  }
+}
+
 }  // namespace mw::button

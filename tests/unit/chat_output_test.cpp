@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/chat_output.h"
+#include "host/host_windows.h"
 #include "platform/messages.h"
 #include "sim_fixture.h"
 
@@ -92,6 +93,33 @@ TEST_F(PostToChatTest, TextTypedByTheUserDuringTheWaitIsEnteredToo) {
   Desk().At(Desk().Now() + 50000, [&] { Desk().Window(Input())->text = "typed meanwhile"; });
   Post("reply");
   EXPECT_EQ(Events(), (std::vector<std::string>{"chat typed meanwhile"}));
+}
+
+// The window system hands the foreground over a moment after the request, and
+// another program takes it back between rounds: each round's Enter must still
+// go out, once the chat client is really in front.
+TEST_F(PostToChatTest, EnterWaitsForALateActivation) {
+  Desk().activationDelay = 20000;
+  const sim::Hwnd other = Desk().CreateSimWindow("other:class", "Other", 0, sim::kStrangerProcess, nullptr);
+  Desk().SetForeground(other);
+  for (int round = 0; round < 60; ++round)
+    Desk().At(Desk().Now() + 50000 + round * 100000, [&, other] { Desk().SetForeground(other); });
+  run_.Execute(scenario::HostEnters{3});
+  const double took = Post("hello");
+  EXPECT_EQ(Events(true), (std::vector<std::string>{"enter ", "enter ", "enter ", "chat hello"}));
+  EXPECT_LT(took, 0.5);
+}
+
+// A chat client that stops answering holds the program 200 ms a message at
+// most, and the line is given up.
+TEST_F(PostToChatTest, AHungChatClientHoldsNothingUp) {
+  run_.Execute(scenario::HostHang{true});
+  const double took = Post("hello");
+  EXPECT_NEAR(took, kHostTimeoutMs / 1000.0, 1e-9);  // the title was not read: nothing more was tried
+  EXPECT_TRUE(Events(true).empty());
+  run_.Execute(scenario::HostHang{false});
+  Post("again");
+  EXPECT_EQ(Events(), (std::vector<std::string>{"chat again"}));
 }
 
 TEST(Delay, WaitsItsTimeHandlingEventsAndNeverSpins) {

@@ -1,5 +1,6 @@
 #include "platform/win32/gdi/picture_files.h"
 
+#include <fstream>
 #include <vector>
 
 #include "platform/win32/gdi/gdi_api.h"
@@ -7,7 +8,17 @@
 namespace mw::platform {
 namespace {
 
-constexpr int kMaxSide = 4096;
+constexpr int kMaxSide = button::kMaxPictureSide;
+
+// A bitmap file whose header claims sides out of range is refused before the
+// window system decodes it.
+bool BitmapHeaderInRange(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char head[26] = {};
+  in.read(head, sizeof head);
+  const auto sides = button::BitmapFileSides(std::string_view(head, static_cast<std::size_t>(in.gcount())));
+  return !sides || (sides->width > 0 && sides->height > 0 && sides->width <= kMaxSide && sides->height <= kMaxSide);
+}
 
 // Draws with `paint` onto a 32-bit top-down image first filled with `fill`.
 template <typename Paint>
@@ -45,6 +56,10 @@ bool SizeOk(int w, int h) { return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxS
 }  // namespace
 
 button::PictureRef LoadPictureFile(const std::string& path, std::string& error) {
+  if (!BitmapHeaderInRange(path)) {
+    error = "cannot read picture \"" + path + "\": size out of range";
+    return nullptr;
+  }
   if (HANDLE bmp = LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)) {
     BITMAP info{};
     GetObjectA(bmp, sizeof info, &info);
