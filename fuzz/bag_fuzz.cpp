@@ -5,6 +5,9 @@
 //   - parsing what was written gives back the same text;
 //   - the settings a button writes load into another button that writes
 //     them the same way.
+// Built with MELOWISP_BAG_PARSE_ONLY (the bag_parse target) it parses and
+// checks the first property only: a hundred times as many inputs a second,
+// since drawing a button is what takes the time.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -69,6 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string once = mw::button::FormatBag(bag);
   FUZZ_CHECK(mw::button::FormatBag(Parse(once)) == once, "a written bag does not read back as written");
+#ifdef MELOWISP_BAG_PARSE_ONLY
+  return 0;
+#endif
 
   const Loaded first(bag);
   const std::string written = first.Written();

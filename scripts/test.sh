@@ -19,7 +19,7 @@ MELOWISP_LEAK_REPAINTS=100000 build/native-release/bin/melowisp_button_leak_test
 echo "== fuzz build and short fuzz runs"
 cmake --preset fuzz && cmake --build --preset fuzz && ctest --preset fuzz
 
-echo "== Windows i686 build"
+echo "== Windows i686 build (compiled and linked; nothing runs the 32-bit programs)"
 cmake --preset win32
 cmake --build --preset win32
 

@@ -7,6 +7,7 @@
 #include "platform/win32/facet_button_window.h"
 #include "resources/resource_ids.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cstddef>
@@ -81,11 +82,77 @@ LResult Win32Desktop::SendMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam
   return SendMessageA(H(hwnd), msg, w, l);
 }
 
+namespace {
+
+bool SendBounded(HWND hwnd, UINT msg, WPARAM w, LPARAM l, unsigned timeoutMs, DWORD_PTR* answer) {
+  return SendMessageTimeoutW(hwnd, msg, w, l, SMTO_NORMAL | SMTO_ABORTIFHUNG, timeoutMs, answer) != 0;
+}
+
+// The text of a window, asked for in the wide form (its length, then the text).
+bool WideText(HWND hwnd, unsigned timeoutMs, std::wstring* text) {
+  DWORD_PTR length = 0;
+  if (!SendBounded(hwnd, WM_GETTEXTLENGTH, 0, 0, timeoutMs, &length)) return false;
+  length = std::min<DWORD_PTR>(length, 1u << 20);
+  std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
+  DWORD_PTR got = 0;
+  if (!SendBounded(hwnd, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), timeoutMs, &got))
+    return false;
+  buffer.resize(std::min<std::size_t>(wcsnlen(buffer.data(), buffer.size()), static_cast<std::size_t>(got)));
+  *text = std::move(buffer);
+  return true;
+}
+
+std::string ToSystemCodePage(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                    nullptr);
+  std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+  if (n > 0)
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+std::wstring FromSystemCodePage(const char* text) {
+  const int n = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+  std::wstring out(static_cast<std::size_t>(n > 0 ? n : 1), L'\0');
+  if (n > 0) MultiByteToWideChar(CP_ACP, 0, text, -1, out.data(), n);
+  return out;
+}
+
+}  // namespace
+
+// The text messages go out in their wide form, converted to and from the
+// system code page here. Under Wine the 8-bit WM_GETTEXTLENGTH makes a second
+// call inside (it fetches the whole text to count its bytes) that does not
+// keep the time limit, so a hung window would hold the program for ever.
 bool Win32Desktop::SendMessageTimeout(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l,
                                       unsigned timeoutMs, LResult* result) {
+  if (msg == WM_GETTEXTLENGTH || msg == WM_GETTEXT) {
+    std::wstring wide;
+    if (!WideText(H(hwnd), timeoutMs, &wide)) return false;
+    const std::string text = ToSystemCodePage(wide);
+    if (msg == WM_GETTEXTLENGTH) {
+      *result = static_cast<LResult>(text.size());
+      return true;
+    }
+    // WM_GETTEXT: wParam is the size of the caller's buffer, its end included.
+    if (w == 0 || l == 0) {
+      *result = 0;
+      return true;
+    }
+    const std::size_t n = std::min<std::size_t>(text.size(), static_cast<std::size_t>(w) - 1);
+    std::memcpy(reinterpret_cast<char*>(l), text.data(), n);
+    reinterpret_cast<char*>(l)[n] = '\0';
+    *result = static_cast<LResult>(n);
+    return true;
+  }
   DWORD_PTR answer = 0;
-  if (!SendMessageTimeoutA(H(hwnd), msg, w, l, SMTO_NORMAL | SMTO_ABORTIFHUNG, timeoutMs, &answer))
+  if (msg == WM_SETTEXT && l != 0) {
+    const std::wstring wide = FromSystemCodePage(reinterpret_cast<const char*>(l));
+    if (!SendBounded(H(hwnd), msg, w, reinterpret_cast<LPARAM>(wide.c_str()), timeoutMs, &answer)) return false;
+  } else if (!SendMessageTimeoutA(H(hwnd), msg, w, l, SMTO_NORMAL | SMTO_ABORTIFHUNG, timeoutMs, &answer)) {
     return false;
+  }
   *result = static_cast<LResult>(answer);
   return true;
 }
