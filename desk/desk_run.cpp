@@ -517,6 +517,11 @@ bool DeskRun::RunScript(const std::vector<scenario::Step>& steps) {
     std::optional<Staging> staging;
     if (!std::holds_alternative<scenario::Wait>(step.action) && !std::holds_alternative<scenario::Quit>(step.action))
       staging.emplace(*this);
+    if (std::optional<std::string> why = scenario::CannotAct(step.action, ProgramRunning())) {
+      Fail("scenario line " + std::to_string(step.line) + ": " + *why);
+      scenarioError_ = true;
+      break;
+    }
     if (!Execute(step.action)) break;
   }
   StopProgram();

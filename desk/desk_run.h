@@ -26,8 +26,10 @@ class DeskRun {
   DeskRun(scenario::Transcript& transcript, std::string programPath, std::string selfPath);
   ~DeskRun();
 
-  // Runs the steps; false when something the run waited for never came.
+  // Runs the steps; false when something the run waited for never came, or
+  // a step could not act (ScenarioError()).
   bool RunScript(const std::vector<scenario::Step>& steps);
+  bool ScenarioError() const { return scenarioError_; }
 
  private:
   bool Execute(const scenario::Action& action);
@@ -96,6 +98,7 @@ class DeskRun {
   double stagingSince_ = 0, stagingClock_ = 0;
   double scenarioTime_ = 0;  // the waits so far, added up
   bool failed_ = false;
+  bool scenarioError_ = false;
 };
 
 // The --forge mode: a window of this (other) process sends one WM_COPYDATA,

@@ -76,5 +76,6 @@ int main(int argc, char** argv) {
   }
   mw::scenario::Transcript transcript(std::cout, verbose);
   mw::desk::DeskRun run(transcript, program, self);
-  return run.RunScript(*steps) ? 0 : 1;
+  if (run.RunScript(*steps)) return 0;
+  return run.ScenarioError() ? 2 : 1;
 }

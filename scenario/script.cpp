@@ -14,16 +14,24 @@ bool ParseInt(std::string_view s, Int* out) {
   return ec == std::errc() && end == s.data() + s.size();
 }
 
+// A whole number within lo..hi.
+template <typename Int>
+bool ParseIntIn(std::string_view s, Int lo, Int hi, Int* out) {
+  Int value{};
+  if (!ParseInt(s, &value) || value < lo || value > hi) return false;
+  *out = value;
+  return true;
+}
+
+// Seconds, fractions allowed, within 0..kMaxWaitSeconds.
 bool ParseSeconds(std::string_view s, double* out) {
   if (s.empty() || s.size() > 32) return false;
-  const std::string text(s);
-  std::size_t used = 0;
-  try {
-    *out = std::stod(text, &used);
-  } catch (...) {
-    return false;
-  }
-  return used == text.size() && std::isfinite(*out) && *out >= 0;
+  double value = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return false;
+  if (value < 0 || value > kMaxWaitSeconds) return false;
+  *out = value;
+  return true;
 }
 
 int HexDigit(char c) {
@@ -56,7 +64,7 @@ bool ParseCopyData(std::string_view arg, bool forged, CopyData* out, std::string
   const std::string_view rest = blank == std::string_view::npos ? std::string_view() : arg.substr(blank + 1);
   if (first == "null") {
     out->nullData = true;
-    if (!ParseInt(rest, &out->count)) return *error = "expected: null COUNT", false;
+    if (!ParseInt(rest, &out->count)) return *error = "expected: null COUNT (0 to 4294967295)", false;
     return true;
   }
   if (first == "ext") {
@@ -64,7 +72,7 @@ bool ParseCopyData(std::string_view arg, bool forged, CopyData* out, std::string
   } else if (ParseInt(first, &out->tag)) {
     out->extTag = false;
   } else {
-    return *error = "TAG must be ext or a decimal number", false;
+    return *error = "TAG must be ext or a decimal number from 0 to 4294967295", false;
   }
   if (!ParseHex(rest, &out->bytes)) return *error = "HEX must be pairs of hexadecimal digits", false;
   return true;
@@ -78,8 +86,8 @@ std::optional<Action> ParseHost(std::string_view arg, std::string* error) {
   if (arg == "hang on" || arg == "hang off") return HostHang{arg == "hang on"};
   if (arg.starts_with("enters ")) {
     int n = 0;
-    if (ParseInt(arg.substr(7), &n) && n >= 1) return HostEnters{n};
-    *error = "host enters needs a whole number of at least 1";
+    if (ParseIntIn(arg.substr(7), 1, 1000000000, &n)) return HostEnters{n};
+    *error = "host enters needs a whole number from 1 to 1000000000";
     return std::nullopt;
   }
   *error = "host takes open [TITLE], close, noinput, enters N or hang on|off";
@@ -105,24 +113,23 @@ std::optional<Action> ParsePlayer(std::string_view arg, std::string* error) {
     *error = "player " + std::string(verb) + " takes on or off";
     return std::nullopt;
   }
-  struct Numbered {
-    std::string_view verb;
-    P::Kind kind;
-  };
-  for (const Numbered& n : {Numbered{"version", P::Version}, Numbered{"position", P::Position},
-                            Numbered{"length", P::Length}}) {
-    if (verb != n.verb) continue;
+  // What the player reports, as it reports it: any 32-bit answer.
+  for (const auto& [name, kind] : {std::pair{"version", P::Version}, std::pair{"position", P::Position},
+                                   std::pair{"length", P::Length}}) {
+    if (verb != name) continue;
     std::int64_t value = 0;
-    if (ParseInt(rest, &value)) return P{n.kind, {}, value, false};
-    *error = "player " + std::string(verb) + " needs a whole number";
+    if (ParseIntIn<std::int64_t>(rest, kMinPlayerAnswer, kMaxPlayerAnswer, &value)) return P{kind, {}, value, false};
+    *error = "player " + std::string(verb) + " needs a whole number from " + std::to_string(kMinPlayerAnswer) +
+             " to " + std::to_string(kMaxPlayerAnswer);
     return std::nullopt;
   }
   if (verb == "add") {
     const std::size_t last = rest.rfind(' ');
     std::int64_t seconds = 0;
-    if (last != std::string_view::npos && last > 0 && ParseInt(rest.substr(last + 1), &seconds) && seconds >= 1)
+    if (last != std::string_view::npos && last > 0 &&
+        ParseIntIn<std::int64_t>(rest.substr(last + 1), 1, kMaxSongSeconds, &seconds))
       return P{P::Add, std::string(rest.substr(0, last)), seconds, false};
-    *error = "player add needs TITLE SECONDS (at least 1 second)";
+    *error = "player add needs TITLE SECONDS (1 to " + std::to_string(kMaxSongSeconds) + " seconds)";
     return std::nullopt;
   }
   *error = "player takes open, close, add, caption, version, position, length, play, pause, stop, refuse, hang";
@@ -143,8 +150,8 @@ std::optional<Action> ParseVox(std::string_view arg, std::string* error) {
   if (arg == "close") return VoxAction{VoxAction::Close, 0};
   if (arg.starts_with("open ") && ParseInt(arg.substr(5), &n) && n >= 0 && n <= 64)
     return VoxAction{VoxAction::Open, n};
-  if (arg.starts_with("disable ") && ParseInt(arg.substr(8), &n) && n >= 1) return VoxAction{VoxAction::Disable, n};
-  *error = "vox takes open N (0 to 64 static children), close or disable K";
+  if (arg.starts_with("disable ") && ParseIntIn(arg.substr(8), 1, 64, &n)) return VoxAction{VoxAction::Disable, n};
+  *error = "vox takes open N (0 to 64 static children), close or disable K (1 to 64)";
   return std::nullopt;
 }
 
@@ -187,14 +194,63 @@ std::optional<Action> ParseWindowAction(std::string_view word, std::string_view 
 
 std::optional<Action> ParseClock(std::string_view arg, std::string* error) {
   int h = 0, m = 0, s = 0;
-  if (arg.size() == 8 && arg[2] == ':' && arg[5] == ':' && ParseInt(arg.substr(0, 2), &h) &&
-      ParseInt(arg.substr(3, 2), &m) && ParseInt(arg.substr(6, 2), &s) && h < 24 && m < 60 && s < 60)
+  if (arg.size() == 8 && arg[2] == ':' && arg[5] == ':' && ParseIntIn(arg.substr(0, 2), 0, 23, &h) &&
+      ParseIntIn(arg.substr(3, 2), 0, 59, &m) && ParseIntIn(arg.substr(6, 2), 0, 59, &s))
     return Clock{h * 3600 + m * 60 + s};
-  *error = "clock needs HH:MM:SS";
+  *error = "clock needs HH:MM:SS, from 00:00:00 to 23:59:59";
   return std::nullopt;
 }
 
 }  // namespace
+
+std::optional<std::string> CannotAct(const Action& action, bool programRunning) {
+  if (std::holds_alternative<Start>(action))
+    return programRunning ? std::optional<std::string>("start: Melowisp is running already") : std::nullopt;
+  if (programRunning) return std::nullopt;
+  const char* what = nullptr;
+  if (std::holds_alternative<Register>(action)) what = "register";
+  if (const auto* c = std::get_if<CopyData>(&action)) what = c->forged ? "forge" : "copydata";
+  if (const auto* w = std::get_if<WindowAction>(&action)) {
+    static constexpr const char* kNames[] = {"click", "close", "settings", "screenshot"};
+    what = kNames[w->kind];
+  }
+  if (!what) return std::nullopt;
+  return std::string(what) + ": Melowisp is not running (start it first)";
+}
+
+bool StartsWithDirective(std::string_view line) {
+  const std::string_view word = line.substr(0, line.find(' '));
+  for (std::string_view d : {"start", "register", "state", "quit", "resources", "decoy", "host", "player", "vox",
+                             "click", "close", "settings", "screenshot", "user", "clock", "wait", "copydata",
+                             "forge"})
+    if (word == d) return true;
+  return IsButtonDirective(word);
+}
+
+bool IsStateField(std::string_view field) {
+  for (std::string_view f : {"Edit1", "Label1", "Text1", "Text2", "Text3", "Text4", "Text5", "Timer1", "Timer2",
+                             "Timer3", "Timer4", "Timer5", "Visible"})
+    if (field == f) return true;
+  return false;
+}
+
+std::string EchoLine(std::string_view line) {
+  constexpr std::size_t kShown = 80;
+  std::string out;
+  for (std::size_t i = 0; i < line.size() && i < kShown; ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  if (line.size() > kShown) out += "... (" + std::to_string(line.size()) + " characters)";
+  return out;
+}
 
 std::vector<std::string> SelectStateLines(const std::vector<std::string>& lines, std::string_view field) {
   if (field.empty()) return lines;
@@ -215,7 +271,11 @@ std::optional<Action> ParseLine(std::string_view line, std::string* error) {
 
   if (word == "start" && bare) return Start{};
   if (word == "register" && bare) return Register{};
-  if (word == "state") return State{std::string(arg)};
+  if (word == "state") {
+    if (bare || IsStateField(arg)) return State{std::string(arg)};
+    *error = "state takes no field, or one of Edit1, Label1, Text1 to Text5, Timer1 to Timer5, Visible";
+    return std::nullopt;
+  }
   if (word == "quit" && bare) return Quit{};
   if (word == "resources" && bare) return Resources{};
   if (word == "decoy") return ParseDecoy(arg, error);
@@ -233,7 +293,7 @@ std::optional<Action> ParseLine(std::string_view line, std::string* error) {
   if (word == "wait") {
     double seconds = 0;
     if (ParseSeconds(arg, &seconds)) return Wait{seconds};
-    *error = "wait needs a number of seconds";
+    *error = "wait needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds));
     return std::nullopt;
   }
   if (word == "copydata" || word == "forge") {
@@ -241,7 +301,7 @@ std::optional<Action> ParseLine(std::string_view line, std::string* error) {
     if (ParseCopyData(arg, word == "forge", &data, error)) return data;
     return std::nullopt;
   }
-  *error = "unknown directive: " + std::string(line);
+  *error = "unknown directive: " + EchoLine(line);
   return std::nullopt;
 }
 

@@ -84,8 +84,32 @@ struct Step {
   Action action;
 };
 
+// The ranges of the numbers directives take.
+inline constexpr double kMaxWaitSeconds = 86400;          // wait: a day at most
+// What the stand-in player reports (version, position in ms, length in s):
+// any 32-bit answer, as the player's own would be.
+inline constexpr std::int64_t kMinPlayerAnswer = -2147483648LL;
+inline constexpr std::int64_t kMaxPlayerAnswer = 2147483647;
+// A song of the playlist: its milliseconds are a 32-bit position too.
+inline constexpr std::int64_t kMaxSongSeconds = 2147483;
+
+// The fields `state FIELD` may name.
+bool IsStateField(std::string_view field);
+// A line as an error message shows it: at most 80 characters, and what is
+// not printable ASCII as \xHH.
+std::string EchoLine(std::string_view line);
+
 // The state lines a `state` directive prints: all, or those of one field.
 std::vector<std::string> SelectStateLines(const std::vector<std::string>& lines, std::string_view field);
+
+// Why the directive cannot act now, or nullopt when it can: what talks to
+// Melowisp (register, copydata, forge, click, close, settings, screenshot)
+// needs it running, and start needs it not yet running.
+std::optional<std::string> CannotAct(const Action& action, bool programRunning);
+
+// True when the line's first word is a directive's (so that a malformed
+// directive is told apart from text the user types).
+bool StartsWithDirective(std::string_view line);
 
 // One line of a scenario. nullopt with an empty error: a line to skip.
 std::optional<Action> ParseLine(std::string_view line, std::string* error);

@@ -73,7 +73,7 @@ void SimRun::OnEventDone() {
   }
 }
 
-void SimRun::RunScript(const std::vector<scenario::Step>& steps) {
+bool SimRun::RunScript(const std::vector<scenario::Step>& steps) {
   steps_ = &steps;
   next_ = 0;
   desk_.At(desk_.Now(), [this] { Continue(); });
@@ -84,16 +84,26 @@ void SimRun::RunScript(const std::vector<scenario::Step>& steps) {
     desk_.RunUntil(*next);
   }
   OnEventDone();
+  return error_.empty();
 }
 
 void SimRun::Continue() {
   while (steps_ && next_ < steps_->size()) {
-    const scenario::Action& action = (*steps_)[next_++].action;
+    const scenario::Step& step = (*steps_)[next_++];
+    const scenario::Action& action = step.action;
     if (const auto* wait = std::get_if<scenario::Wait>(&action)) {
       desk_.At(desk_.Now() + static_cast<Micros>(wait->seconds * 1e6 + 0.5), [this] { Continue(); });
       return;
     }
-    if (!Execute(action)) return;
+    if (!Execute(action)) {
+      if (!error_.empty() && !error_.starts_with("line ")) error_ = "line " + std::to_string(step.line) + ": " + error_;
+      return;
+    }
+    if (handOver_) {  // the queued input is handled first, then the next step
+      handOver_ = false;
+      desk_.At(desk_.Now(), [this] { Continue(); });
+      return;
+    }
   }
   Finish();
 }
@@ -106,6 +116,13 @@ void SimRun::Finish() {
 bool SimRun::Execute(const scenario::Action& action) {
   using namespace scenario;
   if (ended_) return false;
+  if (std::optional<std::string> why = CannotAct(action, RunningProgram() != nullptr)) {
+    error_ = *why;
+    if (steps_) Finish();  // a scenario file ends here; an interactive session goes on
+    return false;
+  }
+  error_.clear();
+  handOver_ = false;
   std::visit(
       Overloaded{
           [&](const Start&) {
@@ -173,8 +190,10 @@ void SimRun::Window(const scenario::WindowAction& action) {
     const Hwnd window = desk_.FindWindow(action.target == "Form2" ? platform::kSettingsWindowClass
                                                                   : platform::kMainWindowClass);
     std::string error;
-    if (!SaveWindowPicture(desk_, window, action.text, error))
-      std::cerr << "melowisp-sim: no picture " << action.text << ": " << error << "\n";
+    if (!SaveWindowPicture(desk_, window, action.text, error)) {
+      error_ = "screenshot: cannot write " + action.text + ": " + error;
+      if (steps_) Finish();
+    }
     return;
   }
   const bool settingsWindow = action.kind == W::Close ? action.target == "Form2" : false;
@@ -182,8 +201,11 @@ void SimRun::Window(const scenario::WindowAction& action) {
   if (action.kind != W::Close && !FindControlByName(action.target, &ref)) return;
   const Hwnd window = desk_.FindWindow(ref.settingsWindow ? platform::kSettingsWindowClass : platform::kMainWindowClass);
   if (!window) return;
+  // A click or the close box is queued like any input, as on the real
+  // desktop: the scenario goes on while the program handles it.
   if (action.kind == W::Close) {
-    desk_.SendMessage(window, wm::Close, 0, 0);
+    desk_.PostMessage(window, wm::Close, 0, 0);
+    handOver_ = true;
     return;
   }
   if (!desk_.IsWindowVisible(window)) return;
@@ -195,10 +217,12 @@ void SimRun::Window(const scenario::WindowAction& action) {
   if (action.kind == W::Settings) {
     desk_.SendMessage(control, wm::SetText, 0, reinterpret_cast<LParam>(action.text.c_str()));
   } else if (ref.button) {
-    desk_.SendMessage(control, wm::ButtonClick, 0, 0);
+    desk_.PostMessage(control, wm::ButtonClick, 0, 0);
+    handOver_ = true;
   } else {
-    desk_.SendMessage(control, wm::LButtonDown, 0, 0);
-    desk_.SendMessage(control, wm::LButtonUp, 0, 0);
+    desk_.PostMessage(control, wm::LButtonDown, 0, 0);
+    desk_.PostMessage(control, wm::LButtonUp, 0, 0);
+    handOver_ = true;
   }
 }
 

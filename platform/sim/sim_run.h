@@ -28,9 +28,13 @@ class SimRun {
   SimDesktop& Desk() { return desk_; }
   Program* RunningProgram() { return program_ && program_->Loaded() ? program_.get() : nullptr; }
 
-  // Runs the steps to the end on the virtual clock.
-  void RunScript(const std::vector<scenario::Step>& steps);
-  // Carries out one directive now (interactive use); false after quit.
+  // Runs the steps to the end on the virtual clock; false, with the error,
+  // when a step could not act (see scenario::CannotAct) or a picture could
+  // not be written.
+  bool RunScript(const std::vector<scenario::Step>& steps);
+  const std::string& Error() const { return error_; }
+  // Carries out one directive now (interactive use); false after quit or an
+  // error (Error() says which).
   bool Execute(const scenario::Action& action);
   // Closes the program if it runs and handles what follows.
   void Finish();
@@ -51,6 +55,8 @@ class SimRun {
   std::unique_ptr<SimButtonStage> buttons_;
   Hwnd stranger_ = 0;
   bool exitReported_ = false;
+  bool handOver_ = false;  // the step queued input for the program
+  std::string error_;
   bool ended_ = false;
   const std::vector<scenario::Step>* steps_ = nullptr;
   std::size_t next_ = 0;

@@ -41,5 +41,62 @@ TEST(Script, RefusesBadLinesNamingTheLine) {
   }
 }
 
+// Every number a directive takes has a range, and the error names it.
+TEST(Script, NumbersOutsideTheirRangesAreRefusedWithTheRange) {
+  const struct {
+    const char* line;
+    const char* says;
+  } cases[] = {
+      {"wait 1e12", "0 to 86400"},
+      {"wait 1e13", "0 to 86400"},
+      {"wait 1e300", "0 to 86400"},
+      {"wait 1000000000000000000000000000000", "0 to 86400"},
+      {"wait nan", "0 to 86400"},
+      {"wait inf", "0 to 86400"},
+      {"wait 86400.5", "0 to 86400"},
+      {"player add Big 9300000000000", "1 to 2147483 seconds"},
+      {"player add Big 2147484", "1 to 2147483 seconds"},
+      {"player add Nothing 0", "1 to 2147483 seconds"},
+      {"player position -2147483649", "-2147483648 to 2147483647"},
+      {"player position 2147483648", "-2147483648 to 2147483647"},
+      {"player length 99999999999", "-2147483648 to 2147483647"},
+      {"player version 4294967296", "-2147483648 to 2147483647"},
+      {"host enters 1000000001", "1 to 1000000000"},
+      {"vox disable 65", "1 to 64"},
+      {"vox open 65", "0 to 64"},
+      {"clock -1:00:00", "00:00:00 to 23:59:59"},
+      {"clock 12:60:00", "00:00:00 to 23:59:59"},
+      {"copydata 4294967296 00", "0 to 4294967295"},
+      {"copydata null 4294967296", "0 to 4294967295"},
+      {"button Oval 0x10", "1..1000"},
+      {"key down 256", "0..255"},
+      {"state NoSuchField", "Edit1"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseLine(c.line, &error)) << c.line;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.line << ": " << error;
+  }
+  // The ends of the ranges are taken.
+  for (const char* good : {"wait 0", "wait 86400", "player add Long 2147483", "player position 2147483647",
+                           "player length -1", "player version -2147483648", "host enters 1000000000", "clock 23:59:59", "clock 00:00:00",
+                           "copydata 4294967295 00", "state", "state Visible", "state Timer5"}) {
+    std::string error;
+    EXPECT_TRUE(ParseLine(good, &error)) << good << ": " << error;
+  }
+}
+
+// A bad line is echoed cut to a readable length, its unprintable bytes
+// escaped.
+TEST(Script, TheEchoOfABadLineIsShortAndPrintable) {
+  std::string error;
+  const std::string huge = "x" + std::string(1 << 20, 'y');
+  EXPECT_FALSE(ParseLine(huge, &error));
+  EXPECT_LT(error.size(), 200u);
+  EXPECT_NE(error.find("(1048577 characters)"), std::string::npos) << error;
+  EXPECT_FALSE(ParseLine(std::string("dance\x01\xff\t\0!", 10), &error));
+  EXPECT_EQ(error, "unknown directive: dance\\x01\\xff\\x09\\x00!");
+}
+
 }  // namespace
 }  // namespace mw::scenario

@@ -4,9 +4,13 @@
     compare_transcripts.py EXPECTED SEEN
 
 The events must be the same, in the same order. Their times must agree too,
-within what real scheduling needs: the time from one event to the next may
-differ from the expected time by at most 150 ms or 10 % of it, whichever is
-larger. A program that is much too slow, or much too quick, fails here even
+within what real scheduling needs. Each event must come either after the
+expected time from the event before it, or at its expected time since the
+scenario began, give or take 150 ms or 10 % of the expected time from the
+event before, whichever is larger. The first allows for the small delays
+that add up in a long run of the program's own waits; the second for an
+event that follows a late one at the time the scenario set for it. A program
+that is much too slow, or much too quick, fails both and fails here even
 when it does the right things.
 """
 import difflib
@@ -54,17 +58,19 @@ def main(argv):
     previous_want = previous_got = 0.0
     for (tw, event, _), (tg, _, number) in zip(want, got):
         expected_gap, seen_gap = tw - previous_want, tg - previous_got
-        worst = max(worst, (abs(seen_gap - expected_gap), number))
-        if abs(seen_gap - expected_gap) > allowed(expected_gap):
-            late.append(f"line {number}: {event[:70]!r}: {seen_gap:.3f} s after the event before it, "
-                        f"expected {expected_gap:.3f} s (within {allowed(expected_gap):.3f} s)")
+        off = min(abs(seen_gap - expected_gap), abs(tg - tw))
+        worst = max(worst, (off, number))
+        if off > allowed(expected_gap):
+            late.append(f"line {number}: {event[:70]!r}: at {tg:.3f} s, {seen_gap:.3f} s after the event "
+                        f"before it; expected at {tw:.3f} s, {expected_gap:.3f} s after it "
+                        f"(within {allowed(expected_gap):.3f} s)")
         previous_want, previous_got = tw, tg
     if late:
         print("the events are right, but their times are not:")
         print("\n".join(late))
         return 1
     if got:
-        print(f"times within {worst[0]:.3f} s of the expected gaps (the largest difference at line {worst[1]})")
+        print(f"times within {worst[0]:.3f} s of the expected ones (the largest difference at line {worst[1]})")
     return 0
 
 

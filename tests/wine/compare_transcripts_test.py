@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The desk's transcript check: the events must match and so must their times,
-within 150 ms or 10 % of the expected gap from the event before."""
+within 150 ms or 10 % of the expected gap from the event before, measured
+from the event before or from the start."""
 import os
 import subprocess
 import sys
@@ -16,6 +17,12 @@ EXPECTED = """0.000 window Form1 shown
 4.200 chat ~~> \\:D/ Jamming to A
 4.500 exit 
 """
+
+
+# Forty Enters 0.1 s apart, as a chat client that never takes the line gets
+# them; on the real desktop each wait takes 5 ms more.
+DRIFT = "".join(f"{0.1 * i:.3f} enter \n" for i in range(41))
+DRIFT_SEEN = "".join(f"{0.105 * i:.3f} enter \n" for i in range(41))
 
 
 def run(expected, seen):
@@ -52,6 +59,11 @@ class CompareTranscripts(unittest.TestCase):
             ("a 4 s wait 390 ms long: within 10 %", shifted(4, 0.390), True),
             ("a 4 s wait 600 ms long", shifted(4, 0.600), False),
             ("a 4 s wait 600 ms short", shifted(4, -0.600), False),
+            ("one event 140 ms late, the next at its time",
+             shifted(4, -0.140, shifted(3, 0.140)), True),
+            ("one event 200 ms late, the next at its time",
+             shifted(4, -0.200, shifted(3, 0.200)), False),
+            ("a long run of 0.1 s waits, each 5 ms long: 200 ms behind at the end", DRIFT_SEEN, True),
             ("an event missing", EXPECTED.replace("0.200 player command 40045\n", ""), False),
             ("an event's text differs", EXPECTED.replace("40045", "40046"), False),
             ("two events swapped",
@@ -62,13 +74,13 @@ class CompareTranscripts(unittest.TestCase):
         ]
         for what, seen, passes in cases:
             with self.subTest(what):
-                result = run(EXPECTED, seen)
+                result = run(DRIFT if seen is DRIFT_SEEN else EXPECTED, seen)
                 self.assertEqual(result.returncode == 0, passes, result.stdout + result.stderr)
 
     def test_a_late_event_is_named(self):
         result = run(EXPECTED, shifted(3, 0.5))
         self.assertIn("player command 40045", result.stdout)
-        self.assertIn("expected 0.100 s", result.stdout)
+        self.assertIn("0.100 s after it", result.stdout)
 
 
 if __name__ == "__main__":
