@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts Melowisp on the simulated desktop.
-#   scripts/run.sh                 interactive on a terminal, else the demo
+#   scripts/run.sh [--empty]       interactive on a terminal (on a ready desktop,
+#                                  or an empty one), else the demo
 #   scripts/run.sh SCENARIO.scn    runs a scenario and prints its transcript
 set -euo pipefail
 cd "$(dirname "$0")/.."
