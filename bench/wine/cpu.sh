@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # CPU used by melowisp.exe under Wine (Xvfb), as a share of one core, over
-# SECONDS (default 60):
+# SECONDS (default 60), and beside it the share of the prefix's wineserver,
+# which does the window system's part of the work of the program and of the
+# test desk around it:
 #   bench/wine/cpu.sh [SECONDS [idle|auto|wait [PREFIX]]]   (build the win64 preset first)
-#   idle  the program alone, nothing to do
-#   auto  beside the test desk's chat client and player, a song playing, both
-#         automatic modes on
-#   wait  the same, with the player paused at the very end of its song: the
-#         automatic status sees "100" at every tick, so the program spends
+# Always beside the test desk's chat client and its player, Melowisp started,
+# registered and its window shown:
+#   idle  a song playing, nothing else to do (the title display reads the
+#         player's caption every 200 ms)
+#   auto  both automatic modes on, songs of 20 seconds, so that three songs
+#         end inside the measured minute and each end brings an automatic
+#         post and an automatic status line
+#   wait  both modes on, the player paused at the very end of its song: the
+#         automatic lines see "100" at every tick, so the program spends
 #         nearly all its time inside the 4-second wait before its line
 # PREFIX defaults to the build's Wine prefix.
 set -u
@@ -14,45 +20,55 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-60}
 mode=${2:-idle}
 prefix=${3:-$root/build/win64/wine-prefix}
-exe=$root/build/win64/bin/melowisp.exe
 desk=$root/build/win64/bin/melowisp-desk.exe
-[ -f "$exe" ] && [ -f "$desk" ] || { echo "build the win64 preset first" >&2; exit 1; }
+[ -f "$desk" ] || { echo "build the win64 preset first" >&2; exit 1; }
+case $mode in idle|auto|wait) ;; *) echo "mode: idle, auto or wait" >&2; exit 2 ;; esac
 "$root/tests/wine/prepare_prefix.sh" "$prefix" || exit 1
 . "$root/tests/wine/wine_env.sh"
 wine_env_start "$prefix"
 
 scenario=$WINE_ENV_TMP/cpu.scn
-case $mode in
-  idle) "$WINELOADER" "$exe" >/dev/null 2>&1 & ;;
-  auto|wait)
-    {
-      echo "host open"; echo "player open"; echo "player add Artist - A Long Song 36000"; echo "player play"
-      if [ "$mode" = wait ]; then echo "player pause"; echo "player position 36000000"; fi
-      echo "start"; echo "wait 0.5"; echo "register"; echo "wait 0.5"
-      if [ "$mode" = auto ]; then echo "user /ex auto"; echo "wait 0.5"; fi
-      echo "user /ex autostat"; echo "wait $((seconds + 30))"; echo "quit"
-    } >"$scenario"
-    "$WINELOADER" "$desk" "$(wine_path "$scenario")" >"$WINE_ENV_TMP/out" 2>&1 &
-    ;;
-  *) echo "mode: idle, auto or wait" >&2; exit 2 ;;
-esac
-pid=""
-for _ in $(seq 300); do
-  # the program of this prefix (another run may have one in its own)
-  for p in $(pgrep -f '^[A-Z]:.*\\melowisp\.exe'); do
-    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$prefix" && pid=$p && break
+{
+  echo "host open"; echo "player open"
+  case $mode in
+    idle) echo "player add Artist - A Song 3600"; echo "player play" ;;
+    auto) for n in $(seq 1 $(( (seconds + 60) / 20 ))); do echo "player add Artist $n - Song $n 20"; done
+          echo "player play" ;;
+    wait) echo "player add Artist - A Song 200"; echo "player play"; echo "player pause"
+          echo "player position 200000" ;;
+  esac
+  echo "start"; echo "wait 0.5"; echo "register"; echo "wait 0.5"
+  if [ "$mode" != idle ]; then echo "user /ex auto"; echo "wait 0.5"; echo "user /ex autostat"; fi
+  echo "wait $((seconds + 30))"; echo "quit"
+} >"$scenario"
+"$WINELOADER" "$desk" "$(wine_path "$scenario")" >"$WINE_ENV_TMP/out" 2>&1 &
+
+# The processes of this prefix (another run may have its own).
+of_prefix() {
+  local p
+  for p in $(pgrep -f "$1"); do
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$prefix" && { echo "$p"; return; }
   done
+}
+pid="" server=""
+for _ in $(seq 300); do
+  pid=$(of_prefix '^[A-Z]:.*\\melowisp\.exe')
   [ -n "$pid" ] && break
   sleep 0.1
 done
 [ -n "$pid" ] || { echo "waited 30 s for melowisp.exe to start; no such process" >&2; exit 1; }
+server=$(of_prefix 'wineserver')
 sleep 5  # let start-up (and the automatic modes) settle
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+ticks() { [ -n "$1" ] && awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 hz=$(getconf CLK_TCK)
-t0=$(ticks); s0=$(date +%s.%N)
+t0=$(ticks "$pid"); w0=$(ticks "$server"); s0=$(date +%s.%N)
 sleep "$seconds"
-t1=$(ticks); s1=$(date +%s.%N)
-lines=""
-[ "$mode" != idle ] && lines=", $(grep -c ' chat ' "$WINE_ENV_TMP/out") lines typed"
-awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s0="$s0" -v s1="$s1" -v mode="$mode" -v lines="$lines" \
-  'BEGIN { printf "melowisp.exe %s: %.2f%% of one core over %.0f s%s\n", mode, 100 * (b - a) / hz / (s1 - s0), s1 - s0, lines }'
+t1=$(ticks "$pid"); w1=$(ticks "$server"); s1=$(date +%s.%N)
+[ -d "/proc/$pid" ] || { echo "melowisp.exe ended during the measurement:" >&2; tail "$WINE_ENV_TMP/out" >&2; exit 1; }
+typed=$(awk -v from=5 -v to="$((seconds + 5))" '$2 == "chat" && $1 >= from && $1 < to' "$WINE_ENV_TMP/out" | wc -l)
+awk -v a="$t0" -v b="$t1" -v c="$w0" -v d="$w1" -v hz="$hz" -v s0="$s0" -v s1="$s1" -v mode="$mode" \
+    -v typed="$typed" -v server="$server" \
+  'BEGIN { span = s1 - s0
+           printf "melowisp.exe %s: %.2f%% of one core over %.0f s (%d lines typed meanwhile)", mode, 100 * (b - a) / hz / span, span, typed
+           if (server != "") printf "; wineserver beside it: %.2f%%", 100 * (d - c) / hz / span
+           printf "\n" }'

@@ -54,6 +54,9 @@ struct SimWindow {
   bool captionColour = false;              // a field in the active-caption colour
   // A control that draws itself: its pixels, row by row, 0xBBGGRR each.
   std::function<std::vector<std::uint32_t>()> surface;
+  // A control with a window shape: whether its pixel (x, y) belongs to it
+  // (none: every pixel does).
+  std::function<bool(int x, int y)> shape;
 };
 
 class SimDesktop final : public platform::Desktop {

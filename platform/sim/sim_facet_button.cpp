@@ -33,6 +33,10 @@ struct FacetButtonWindow final : button::ButtonSite {
     self->height = spec.height;
     self->visible = true;
     self->surface = [this] { return canvas.Pixels().pixels; };
+    self->shape = [this](int x, int y) {
+      const platform::Region& region = button.State().buttonRegion;
+      return region.width == 0 || region.Contains(x, y);
+    };
     std::vector<std::string> problems;
     button.ReadProperties(button::ParseBag(spec.storedSettings, problems));
     button.Resize(spec.width, spec.height);

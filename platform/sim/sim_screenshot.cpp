@@ -13,8 +13,8 @@ namespace mw::sim {
 
 namespace {
 
-constexpr int kBorder = 3, kCaptionBar = 18;
-constexpr platform::Rgb kFace = 0xD8E9EC, kShadow = 0x99A8AC, kLight = 0xFFFFFF, kText = 0x000000;
+constexpr int kBorder = kPictureClientLeft, kCaptionBar = kPictureClientTop - kPictureClientLeft;
+constexpr platform::Rgb kFace = kPictureFace, kShadow = 0x99A8AC, kLight = 0xFFFFFF, kText = 0x000000;
 constexpr platform::Rgb kCaptionBlue = 0xE3A00A, kWhite = 0xFFFFFF;  // red + 256 green + 65536 blue
 
 // Left-aligned text on one line (the canvas centres text in its rectangle,
@@ -26,12 +26,12 @@ void Text(platform::SoftCanvas& c, const std::string& text, int x, int y, int w,
 
 void DrawControl(platform::SoftCanvas& c, const SimWindow& w, int ox, int oy) {
   const int x = ox + w.x, y = oy + w.y;
-  if (w.surface) {  // a control that draws itself
+  if (w.surface) {  // a control that draws itself, within its window shape
     const std::vector<std::uint32_t> pixels = w.surface();
     for (int row = 0; row < w.height; ++row)
       for (int col = 0; col < w.width; ++col) {
         const std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(w.width) + col;
-        if (i < pixels.size()) c.PutPixel(x + col, y + row, pixels[i]);
+        if (i < pixels.size() && (!w.shape || w.shape(col, row))) c.PutPixel(x + col, y + row, pixels[i]);
       }
     return;
   }
@@ -54,12 +54,9 @@ void DrawControl(platform::SoftCanvas& c, const SimWindow& w, int ox, int oy) {
 
 }  // namespace
 
-bool SaveWindowPicture(SimDesktop& desk, Hwnd window, const std::string& path, std::string& error) {
+std::optional<platform::Image> DrawWindowPicture(SimDesktop& desk, Hwnd window) {
   const SimWindow* w = desk.Window(window);
-  if (!w || w->width <= 0 || w->height <= 0) {
-    error = "no such window";
-    return false;
-  }
+  if (!w || w->width <= 0 || w->height <= 0) return std::nullopt;
   const int width = w->width + 2 * kBorder, height = w->height + kCaptionBar + 2 * kBorder;
   platform::SoftCanvas c(width, height);
   c.Clear(kFace);
@@ -72,10 +69,21 @@ bool SaveWindowPicture(SimDesktop& desk, Hwnd window, const std::string& path, s
   const int ox = kBorder, oy = kBorder + kCaptionBar;
   for (Hwnd child : w->children)
     if (const SimWindow* control = desk.Window(child)) DrawControl(c, *control, ox, oy);
-  return platform::SavePng(path, c.Pixels(), error);
+  return c.Pixels();
+}
+
+bool SaveWindowPicture(SimDesktop& desk, Hwnd window, const std::string& path, std::string& error) {
+  const std::optional<platform::Image> picture = DrawWindowPicture(desk, window);
+  if (!picture) {
+    error = "no such window";
+    return false;
+  }
+  return platform::SavePng(path, *picture, error);
 }
 
 #else
+
+std::optional<platform::Image> DrawWindowPicture(SimDesktop&, Hwnd) { return std::nullopt; }
 
 bool SaveWindowPicture(SimDesktop&, Hwnd, const std::string&, std::string& error) {
   error = "this build has no software canvas";

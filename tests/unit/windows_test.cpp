@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#include <map>
+#include <optional>
+
+#include "platform/sim/sim_screenshot.h"
 #include "sim_fixture.h"
 #include "windows/devil.h"
 #include "windows/layout.h"
@@ -57,6 +61,35 @@ TEST_F(WindowsTest, ControlsStandAtTheirPlacesAtTheScreenResolution) {
     if (id == kCopyId || id == kEditId || id == kHelpId || id == kAutoId) buttons.push_back(id);
   }
   EXPECT_EQ(buttons, (std::vector<int>{kCopyId, kEditId, kHelpId, kAutoId}));
+}
+
+// In the window's picture each facetButton paints within its window shape
+// only: the cut corners of Auto and Help (three pixels at each) and of the
+// other buttons show the window behind them.
+TEST_F(WindowsTest, ThePictureOfTheWindowFollowsTheButtonsShapes) {
+  StartAll();
+  const std::optional<platform::Image> picture = sim::DrawWindowPicture(Desk(), Form().hwnd);
+  ASSERT_TRUE(picture);
+  std::map<int, int> cut;  // the pixels each button leaves to the window
+  for (sim::Hwnd child : Desk().Window(Form().hwnd)->children) {
+    const sim::SimWindow* w = Desk().Window(child);
+    if (!w->surface) continue;
+    const std::vector<std::uint32_t> own = w->surface();
+    for (int y = 0; y < w->height; ++y)
+      for (int x = 0; x < w->width; ++x) {
+        const platform::Rgb seen = picture->At(sim::kPictureClientLeft + w->x + x, sim::kPictureClientTop + w->y + y);
+        if (w->shape(x, y)) {
+          EXPECT_EQ(seen, own[static_cast<std::size_t>(y * w->width + x)]) << w->id << " at " << x << "," << y;
+        } else {
+          ++cut[w->id];
+          EXPECT_EQ(seen, sim::kPictureFace) << w->id << " at " << x << "," << y;
+        }
+      }
+  }
+  EXPECT_EQ(cut[kAutoId], 12);
+  EXPECT_EQ(cut[kHelpId], 12);
+  EXPECT_EQ(cut[kCopyId], 4);
+  EXPECT_EQ(cut[kEditId], 4);
 }
 
 }  // namespace

@@ -30,7 +30,17 @@ if(TARGET melowisp-desk AND TARGET melowisp_gdicanvas)
                COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/bmp_to_png.py
                        ${CMAKE_CURRENT_BINARY_DIR}/button-gallery-gdi.bmp
                        ${CMAKE_CURRENT_BINARY_DIR}/button-gallery-gdi.png)
-      set_tests_properties(wine.canvas.gallery.png PROPERTIES FIXTURES_REQUIRED gdi_gallery TIMEOUT 60)
+      set_tests_properties(wine.canvas.gallery.png PROPERTIES FIXTURES_REQUIRED gdi_gallery FIXTURES_SETUP gdi_gallery_png
+                                                              TIMEOUT 60)
+      # Against the software canvas's reference: the same size, the sheet's
+      # background at its corners, and Wine's system colours aside, about
+      # half of the pixels the same (49 % seen) with much drawn (56 % seen).
+      add_test(NAME wine.canvas.gallery.compare
+               COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/compare_png.py
+                       ${CMAKE_CURRENT_BINARY_DIR}/button-gallery-gdi.png
+                       ${CMAKE_SOURCE_DIR}/tests/button/button-gallery-sim.png
+                       --same-at-least 40 --drawn-at-least 15 --background 0,0,1239,0,0,400,1239,400)
+      set_tests_properties(wine.canvas.gallery.compare PROPERTIES FIXTURES_REQUIRED gdi_gallery_png TIMEOUT 120)
     else()
       message(WARNING "python3 not found: the GDI gallery is left as a bitmap only")
     endif()
