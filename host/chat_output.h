@@ -18,7 +18,7 @@ inline constexpr double kConfirmLimitSeconds = 5.0;
 // How long Enter waits for the chat client to come to the front after it was
 // activated, and how often it looks meanwhile.
 inline constexpr double kActivationWaitSeconds = 0.05;
-inline constexpr double kActivationRecheckSeconds = 0.005;
+inline constexpr double kActivationRecheckSeconds = 0.001;
 
 // "yes" when the chat client's main window exists and has a title.
 std::string_view HostIsOpen();

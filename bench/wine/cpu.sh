@@ -2,7 +2,9 @@
 # CPU used by melowisp.exe under Wine (Xvfb), as a share of one core, over
 # SECONDS (default 60), and beside it the share of the prefix's wineserver,
 # which does the window system's part of the work of the program and of the
-# test desk around it:
+# test desk around it; then the wineserver's share again over SECONDS with
+# the desk and its stand-ins alone, without the program, so that the
+# difference is what the program asks of it:
 #   bench/wine/cpu.sh [SECONDS [idle|auto|wait [PREFIX]]]   (build the win64 preset first)
 # Always beside the test desk's chat client and its player, Melowisp started,
 # registered and its window shown:
@@ -41,7 +43,10 @@ scenario=$WINE_ENV_TMP/cpu.scn
   if [ "$mode" != idle ]; then echo "user /ex auto"; echo "wait 0.5"; echo "user /ex autostat"; fi
   echo "wait $((seconds + 30))"; echo "quit"
 } >"$scenario"
+# The same desk without the program: everything but what talks to it.
+grep -v -E '^(start|register|user )' "$scenario" >"$WINE_ENV_TMP/alone.scn"
 "$WINELOADER" "$desk" "$(wine_path "$scenario")" >"$WINE_ENV_TMP/out" 2>&1 &
+desk_job=$!
 
 # The processes of this prefix (another run may have its own).
 of_prefix() {
@@ -66,9 +71,26 @@ sleep "$seconds"
 t1=$(ticks "$pid"); w1=$(ticks "$server"); s1=$(date +%s.%N)
 [ -d "/proc/$pid" ] || { echo "melowisp.exe ended during the measurement:" >&2; tail "$WINE_ENV_TMP/out" >&2; exit 1; }
 typed=$(awk -v from=5 -v to="$((seconds + 5))" '$2 == "chat" && $1 >= from && $1 < to' "$WINE_ENV_TMP/out" | wc -l)
+kill "$desk_job" 2>/dev/null; wait "$desk_job" 2>/dev/null
+"$WINESERVER" -k >/dev/null 2>&1; "$WINESERVER" -w >/dev/null 2>&1
+
+"$WINELOADER" "$desk" "$(wine_path "$WINE_ENV_TMP/alone.scn")" >/dev/null 2>&1 &
+desk_job=$!
+alone=""
+for _ in $(seq 300); do
+  alone=$(of_prefix 'wineserver')
+  [ -n "$alone" ] && [ -n "$(of_prefix '^[A-Z]:.*\\melowisp-desk\.exe')" ] && break
+  sleep 0.1
+done
+sleep 5
+a0=$(ticks "$alone"); r0=$(date +%s.%N)
+sleep "$seconds"
+a1=$(ticks "$alone"); r1=$(date +%s.%N)
+kill "$desk_job" 2>/dev/null; wait "$desk_job" 2>/dev/null
+
 awk -v a="$t0" -v b="$t1" -v c="$w0" -v d="$w1" -v hz="$hz" -v s0="$s0" -v s1="$s1" -v mode="$mode" \
-    -v typed="$typed" -v server="$server" \
+    -v typed="$typed" -v server="$server" -v e="$a0" -v f="$a1" -v r0="$r0" -v r1="$r1" \
   'BEGIN { span = s1 - s0
            printf "melowisp.exe %s: %.2f%% of one core over %.0f s (%d lines typed meanwhile)", mode, 100 * (b - a) / hz / span, span, typed
-           if (server != "") printf "; wineserver beside it: %.2f%%", 100 * (d - c) / hz / span
+           if (server != "") printf "; wineserver beside it: %.2f%%, with the desk alone %.2f%%", 100 * (d - c) / hz / span, 100 * (f - e) / hz / (r1 - r0)
            printf "\n" }'

@@ -88,12 +88,10 @@ bool SendBounded(HWND hwnd, UINT msg, WPARAM w, LPARAM l, unsigned timeoutMs, DW
   return SendMessageTimeoutW(hwnd, msg, w, l, SMTO_NORMAL | SMTO_ABORTIFHUNG, timeoutMs, answer) != 0;
 }
 
-// The text of a window, asked for in the wide form (its length, then the text).
-bool WideText(HWND hwnd, unsigned timeoutMs, std::wstring* text) {
-  DWORD_PTR length = 0;
-  if (!SendBounded(hwnd, WM_GETTEXTLENGTH, 0, 0, timeoutMs, &length)) return false;
-  length = std::min<DWORD_PTR>(length, 1u << 20);
-  std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
+// The text of a window, asked for in the wide form with a buffer of `size`
+// characters, its end included.
+bool WideText(HWND hwnd, std::size_t size, unsigned timeoutMs, std::wstring* text) {
+  std::wstring buffer(std::max<std::size_t>(size, 1), L'\0');
   DWORD_PTR got = 0;
   if (!SendBounded(hwnd, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), timeoutMs, &got))
     return false;
@@ -125,16 +123,23 @@ std::wstring FromSystemCodePage(const char* text) {
 // system code page here. Under Wine the 8-bit WM_GETTEXTLENGTH makes a second
 // call inside (it fetches the whole text to count its bytes) that does not
 // keep the time limit, so a hung window would hold the program for ever.
+// The length in bytes is given as the wide length times the code page's
+// largest character: exact for a single-byte code page, and never too small
+// a buffer for the text that follows, which is cut at its end.
 bool Win32Desktop::SendMessageTimeout(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l,
                                       unsigned timeoutMs, LResult* result) {
-  if (msg == WM_GETTEXTLENGTH || msg == WM_GETTEXT) {
+  if (msg == WM_GETTEXTLENGTH) {
+    DWORD_PTR length = 0;
+    if (!SendBounded(H(hwnd), WM_GETTEXTLENGTH, 0, 0, timeoutMs, &length)) return false;
+    CPINFO codePage{};
+    const UINT widest = GetCPInfo(CP_ACP, &codePage) && codePage.MaxCharSize > 1 ? codePage.MaxCharSize : 1;
+    *result = static_cast<LResult>(std::min<DWORD_PTR>(length, 1u << 20) * widest);
+    return true;
+  }
+  if (msg == WM_GETTEXT) {
     std::wstring wide;
-    if (!WideText(H(hwnd), timeoutMs, &wide)) return false;
+    if (!WideText(H(hwnd), static_cast<std::size_t>(w), timeoutMs, &wide)) return false;
     const std::string text = ToSystemCodePage(wide);
-    if (msg == WM_GETTEXTLENGTH) {
-      *result = static_cast<LResult>(text.size());
-      return true;
-    }
     // WM_GETTEXT: wParam is the size of the caller's buffer, its end included.
     if (w == 0 || l == 0) {
       *result = 0;
