@@ -21,7 +21,7 @@ set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-60}
 mode=${2:-idle}
-prefix=${3:-$root/build/win64/wine-prefix}
+prefix=$(realpath -m "${3:-$root/build/win64/wine-prefix}")  # Wine wants it absolute
 desk=$root/build/win64/bin/melowisp-desk.exe
 [ -f "$desk" ] || { echo "build the win64 preset first" >&2; exit 1; }
 case $mode in idle|auto|wait) ;; *) echo "mode: idle, auto or wait" >&2; exit 2 ;; esac

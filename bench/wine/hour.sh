@@ -12,7 +12,7 @@
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-3600}
-prefix=${2:-$root/build/win64/wine-prefix}
+prefix=$(realpath -m "${2:-$root/build/win64/wine-prefix}")  # Wine wants it absolute
 desk=$root/build/win64/bin/melowisp-desk.exe
 [ -f "$desk" ] || { echo "build the win64 preset first: $desk is missing" >&2; exit 1; }
 "$root/tests/wine/prepare_prefix.sh" "$prefix" || exit 1

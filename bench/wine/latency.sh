@@ -7,7 +7,7 @@ set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 runs=${1:-50}
 desk=$root/build/win64/bin/melowisp-desk.exe
-prefix=${2:-$root/build/win64/wine-prefix}
+prefix=$(realpath -m "${2:-$root/build/win64/wine-prefix}")  # Wine wants it absolute
 [ -f "$desk" ] || { echo "build the win64 preset first: $desk is missing" >&2; exit 1; }
 "$root/tests/wine/prepare_prefix.sh" "$prefix" || exit 1
 . "$root/tests/wine/wine_env.sh"

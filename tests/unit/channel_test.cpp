@@ -65,6 +65,9 @@ TEST_F(ChannelTest, RefusesWrongTagNullDataAndStrangers) {
   EXPECT_EQ(Form().Edit1, "before") << "another tag";
   Send(ExtMessageId, 4, nullptr, host_);
   EXPECT_EQ(Form().Edit1, "before") << "a count without data";
+  // (Between two real programs the window system copies the message and
+  // makes up the pointer itself, so only the simulated desktop delivers
+  // these as sent.)
   const sim::Hwnd stranger = Desk().CreateSimWindow("x", "x", 0, sim::kStrangerProcess, nullptr);
   Send(ExtMessageId, 4, word.data(), stranger);
   EXPECT_EQ(Form().Edit1, "before") << "a window of another program";
@@ -74,6 +77,9 @@ TEST_F(ChannelTest, RefusesWrongTagNullDataAndStrangers) {
   const sim::Hwnd combo = Desk().FindChild(host_, 0, "combobox");
   Send(ExtMessageId, 4, word.data(), combo);
   EXPECT_EQ(Form().Edit1, "play");
+  // No bytes and no data: an empty word.
+  Send(ExtMessageId, 0, nullptr, host_);
+  EXPECT_EQ(Form().Edit1, "");
 }
 
 TEST_F(ChannelTest, RefusesEverythingWithoutARunningChatClient) {
