@@ -48,11 +48,12 @@ grep -v -E '^(start|register|user )' "$scenario" >"$WINE_ENV_TMP/alone.scn"
 "$WINELOADER" "$desk" "$(wine_path "$scenario")" >"$WINE_ENV_TMP/out" 2>&1 &
 desk_job=$!
 
-# The processes of this prefix (another run may have its own).
+# The processes of this prefix (another run may have its own): by command
+# line, or with -x by name.
 of_prefix() {
   local p
-  for p in $(pgrep -f "$1"); do
-    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$prefix" && { echo "$p"; return; }
+  for p in $(pgrep "${2:--f}" "$1"); do
+    tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qx "WINEPREFIX=$prefix" && { echo "$p"; return; }
   done
 }
 pid="" server=""
@@ -62,7 +63,7 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ -n "$pid" ] || { echo "waited 30 s for melowisp.exe to start; no such process" >&2; exit 1; }
-server=$(of_prefix 'wineserver')
+server=$(of_prefix wineserver64 -x)
 sleep 5  # let start-up (and the automatic modes) settle
 ticks() { [ -n "$1" ] && awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 hz=$(getconf CLK_TCK)
@@ -73,12 +74,13 @@ t1=$(ticks "$pid"); w1=$(ticks "$server"); s1=$(date +%s.%N)
 typed=$(awk -v from=5 -v to="$((seconds + 5))" '$2 == "chat" && $1 >= from && $1 < to' "$WINE_ENV_TMP/out" | wc -l)
 kill "$desk_job" 2>/dev/null; wait "$desk_job" 2>/dev/null
 "$WINESERVER" -k >/dev/null 2>&1; "$WINESERVER" -w >/dev/null 2>&1
+for _ in $(seq 100); do [ -z "$(of_prefix wineserver64 -x)" ] && break; sleep 0.1; done
 
 "$WINELOADER" "$desk" "$(wine_path "$WINE_ENV_TMP/alone.scn")" >/dev/null 2>&1 &
 desk_job=$!
 alone=""
 for _ in $(seq 300); do
-  alone=$(of_prefix 'wineserver')
+  alone=$(of_prefix wineserver64 -x)
   [ -n "$alone" ] && [ -n "$(of_prefix '^[A-Z]:.*\\melowisp-desk\.exe')" ] && break
   sleep 0.1
 done
