@@ -3,8 +3,9 @@
 # SECONDS (default 60), and beside it the share of the prefix's wineserver,
 # which does the window system's part of the work of the program and of the
 # test desk around it; then the wineserver's share again over SECONDS with
-# the desk and its stand-ins alone, without the program, so that the
-# difference is what the program asks of it:
+# the desk and its stand-ins alone, without the program. The difference is
+# at most what the program asks of the wineserver: it also holds the desk's
+# own watching of the program's windows, which stops without a program.
 #   bench/wine/cpu.sh [SECONDS [idle|auto|wait [PREFIX]]]   (build the win64 preset first)
 # Always beside the test desk's chat client and its player, Melowisp started,
 # registered and its window shown:
@@ -81,7 +82,7 @@ desk_job=$!
 alone=""
 for _ in $(seq 300); do
   alone=$(of_prefix wineserver64 -x)
-  [ -n "$alone" ] && [ -n "$(of_prefix '^[A-Z]:.*\\melowisp-desk\.exe')" ] && break
+  [ -n "$alone" ] && [ -n "$(of_prefix 'melowisp-desk\.exe')" ] && break
   sleep 0.1
 done
 sleep 5
