@@ -1,0 +1,50 @@
+// The scenario reader on arbitrary bytes: the input is a scenario file.
+// Checked after each input:
+//   - a refused scenario names its line, and its error is short and printable
+//     (a bad line is echoed cut and escaped);
+//   - every number of an accepted scenario lies within its stated range.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <variant>
+
+#include "fuzz/fuzz_check.h"
+#include "scenario/script.h"
+
+namespace {
+
+using namespace mw::scenario;
+
+void CheckRanges(const Action& action) {
+  if (const auto* w = std::get_if<Wait>(&action))
+    FUZZ_CHECK(w->seconds >= 0 && w->seconds <= kMaxWaitSeconds, "a wait outside its range");
+  if (const auto* p = std::get_if<PlayerAction>(&action)) {
+    if (p->kind == PlayerAction::Add)
+      FUZZ_CHECK(p->number >= 1 && p->number <= kMaxSongSeconds, "a song length outside its range");
+    if (p->kind == PlayerAction::Version || p->kind == PlayerAction::Position || p->kind == PlayerAction::Length)
+      FUZZ_CHECK(p->number >= kMinPlayerAnswer && p->number <= kMaxPlayerAnswer, "a player answer outside its range");
+  }
+  if (const auto* h = std::get_if<HostEnters>(&action))
+    FUZZ_CHECK(h->n >= 1 && h->n <= 1000000000, "host enters outside its range");
+  if (const auto* c = std::get_if<Clock>(&action))
+    FUZZ_CHECK(c->secondsSinceMidnight >= 0 && c->secondsSinceMidnight < 86400, "a clock outside the day");
+  if (const auto* s = std::get_if<State>(&action))
+    FUZZ_CHECK(s->field.empty() || IsStateField(s->field), "state with an unknown field");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  std::string error;
+  const auto steps = ParseScript(in, &error);
+  if (!steps) {
+    FUZZ_CHECK(!error.empty() && error[0] >= '1' && error[0] <= '9', "a refused scenario without its line");
+    FUZZ_CHECK(error.size() < 500, "an error too long to read");
+    for (const char c : error) FUZZ_CHECK(c >= 0x20 && c < 0x7F, "an unprintable byte in an error");
+    return 0;
+  }
+  for (const Step& step : *steps) CheckRanges(step.action);
+  return 0;
+}
