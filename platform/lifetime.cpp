@@ -15,8 +15,6 @@ void BeginLifetime() {
 
 void BeginShutdown() { shutDown = true; }
 
-bool ShutDown() { return shutDown; }
-
 bool MayAct() { return !shutDown || closingSteps > 0; }
 
 ClosingSteps::ClosingSteps() { ++closingSteps; }

@@ -14,7 +14,6 @@ namespace mw::platform {
 void BeginLifetime();
 // The main window has closed.
 void BeginShutdown();
-bool ShutDown();
 // True while the program may still act on other programs and wait: before
 // shutdown, or inside the closing command's own steps.
 bool MayAct();

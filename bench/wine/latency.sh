@@ -2,7 +2,8 @@
 # Command latency on the real program under Wine: from the chat client's
 # WM_COPYDATA "play" (transcript "ex play") to WM_COMMAND 40045 reaching the
 # player ("player command 40045"), RUNS times: median and worst.
-#   bench/wine/latency.sh [RUNS [PREFIX]]   (default 50 runs, the build's Wine prefix; build the win64 preset first)
+#   bench/wine/latency.sh [RUNS [PREFIX [PROGRAM]]]   (default 50 runs, the build's Wine prefix; build the win64 preset first)
+# PROGRAM: another melowisp.exe to measure with this desk (an older build, say).
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 runs=${1:-50}
@@ -18,7 +19,9 @@ scenario=$WINE_ENV_TMP/latency.scn
   for _ in $(seq "$runs"); do echo "user /ex play"; echo "wait 0.3"; done
   echo "quit"
 } >"$scenario"
-"$WINELOADER" "$desk" "$(wine_path "$scenario")" >"$WINE_ENV_TMP/out" 2>"$WINE_ENV_TMP/err" || { cat "$WINE_ENV_TMP/err" >&2; exit 1; }
+program=()
+[ -n "${3:-}" ] && program=(--program "$(wine_path "$3")")
+"$WINELOADER" "$desk" "${program[@]}" "$(wine_path "$scenario")" >"$WINE_ENV_TMP/out" 2>"$WINE_ENV_TMP/err" || { cat "$WINE_ENV_TMP/err" >&2; exit 1; }
 awk '$2 == "ex" && $3 == "play" { sent = $1 }
      $2 == "player" && $3 == "command" && $4 == "40045" && sent != "" { print ($1 - sent) * 1000; sent = "" }' \
   <(tr -d "\r" <"$WINE_ENV_TMP/out") | sort -n >"$WINE_ENV_TMP/ms"
