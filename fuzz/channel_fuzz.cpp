@@ -33,10 +33,11 @@
 #include "fuzz/fuzz_check.h"
 #include "host/yhlt.h"
 #include "platform/messages.h"
-#include "platform/sim/sim_run.h"
-#include "scenario/transcript.h"
+#include "desks/sim/sim_run.h"
+#include "desks/scenario/transcript.h"
 #include "winamp/now_playing.h"
 #include "winamp/winamp.h"
+#include "desks/peers/protocol.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ class World {
 
   // The player with a short playlist, playing; the program running.
   void EnsureRunning() {
-    if (Desk().FindWindow(mw::kWinampClass) == 0) {
+    if (Desk().FindWindow(mw::peers::kPlayerClass) == 0) {
       using P = scenario::PlayerAction;
       run_.Execute(P{P::Open, "", 0, false});
       run_.Execute(P{P::Add, "First Song", 185, false});
@@ -70,10 +71,10 @@ class World {
   }
 
   mw::sim::Hwnd Sender(int choice) {
-    const mw::sim::Hwnd host = Desk().FindWindow("yahelite:class");
+    const mw::sim::Hwnd host = Desk().FindWindow(mw::peers::kChatClientClass);
     switch (choice) {
       case 0: return host;
-      case 1: return Desk().FindChild(host, 0, "combobox");
+      case 1: return Desk().FindChild(host, 0, mw::peers::kComboBoxClass);
       case 2: return stranger_;
       default: return 0;
     }

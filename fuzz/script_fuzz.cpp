@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "fuzz/fuzz_check.h"
-#include "scenario/script.h"
+#include "desks/scenario/script.h"
 
 namespace {
 

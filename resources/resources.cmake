@@ -1,5 +1,6 @@
 # melowisp.exe's resources (program icon, version information, manifest)
-# and the release zip. Included by platform/win32 after the melowisp target.
+# and the release zip. Included by platform/win32, whose melowisp.exe links
+# melowisp_resources.
 set(MELOWISP_RESOURCES_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(MELOWISP_RESOURCES_OUT ${CMAKE_BINARY_DIR}/resources)
 include(${MELOWISP_RESOURCES_DIR}/hosttools.cmake)
@@ -23,7 +24,7 @@ configure_file(${MELOWISP_RESOURCES_DIR}/melowisp.rc.in ${MELOWISP_RESOURCES_OUT
 # windres reports no dependencies of its own: name them.
 set_source_files_properties(${MELOWISP_RESOURCES_OUT}/melowisp.rc PROPERTIES
   OBJECT_DEPENDS "${MELOWISP_ICON_FILE};${MELOWISP_MANIFEST_FILE};${MELOWISP_RESOURCE_IDS}")
-target_sources(melowisp PRIVATE ${MELOWISP_RESOURCES_OUT}/melowisp.rc ${MELOWISP_ICON_FILE})
+add_library(melowisp_resources OBJECT ${MELOWISP_RESOURCES_OUT}/melowisp.rc ${MELOWISP_ICON_FILE})
 
 # A Windows program that asks the system's loader about melowisp.exe's
 # icon and version (run under Wine by the tests).

@@ -11,8 +11,9 @@
 #include "commands/dispatcher.h"
 #include "host/yhlt.h"
 #include "platform/messages.h"
-#include "platform/sim/sim_run.h"
+#include "desks/sim/sim_run.h"
 #include "tests/support/alloc_counter.h"
+#include "desks/peers/protocol.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ BENCHMARK(BM_IdleTimer1Tick);
 
 void BM_ReceiveCommand(benchmark::State& state) {
   Loaded loaded;
-  const platform::Hwnd host = loaded.run.Desk().FindWindow("yahelite:class");
+  const platform::Hwnd host = loaded.run.Desk().FindWindow(peers::kChatClientClass);
   const std::string word = "nothing";
   platform::CopyDataRecord record{ExtMessageId, static_cast<std::uint32_t>(word.size()), word.data()};
   for (auto _ : state)

@@ -1,6 +1,5 @@
 #include "platform/sim/sim_facet_button.h"
 
-#if MELOWISP_SIM_BUTTONS
 #include <string>
 #include <vector>
 
@@ -9,11 +8,9 @@
 #include "button/window_input.h"
 #include "platform/messages.h"
 #include "platform/sim/canvas/soft_canvas.h"
-#endif
 
 namespace mw::sim {
 
-#if MELOWISP_SIM_BUTTONS
 
 namespace {
 
@@ -90,10 +87,5 @@ void InstallFacetButtons(SimDesktop& desk) {
   };
 }
 
-#else  // built without the button: the program's buttons stay plain buttons
-
-void InstallFacetButtons(SimDesktop&) {}
-
-#endif
 
 }  // namespace mw::sim

@@ -266,9 +266,7 @@ int Win32Desktop::Dpi() {
 
 Hwnd Win32Desktop::CreateControl(Hwnd window, const platform::ControlSpec& spec) {
   using K = platform::ControlKind;
-#if MELOWISP_FACET_WINDOWS
   if (spec.kind == K::Button && !spec.storedSettings.empty()) return CreateFacetButtonWindow(window, spec);
-#endif
   const char* cls = "STATIC";
   DWORD style = WS_CHILD | WS_VISIBLE;
   DWORD exStyle = 0;

@@ -2,7 +2,7 @@
 // and bad arguments refused with a message.
 #include <gtest/gtest.h>
 
-#include "scenario/button_action.h"
+#include "desks/scenario/button_action.h"
 
 namespace mw::scenario {
 namespace {

@@ -3,6 +3,7 @@
 #include "host/yhlt.h"
 #include "platform/messages.h"
 #include "sim_fixture.h"
+#include "desks/peers/protocol.h"
 
 namespace mw {
 namespace {
@@ -13,7 +14,7 @@ class ChannelTest : public SimFixture {
  protected:
   void SetUp() override {
     StartAll();
-    host_ = Desk().FindWindow("yahelite:class");
+    host_ = Desk().FindWindow(peers::kChatClientClass);
   }
   // WM_COPYDATA to the main window as the chat client (or another sender) sends it.
   platform::LResult Send(std::uintptr_t tag, std::uint32_t count, const void* data, sim::Hwnd sender) {
@@ -74,7 +75,7 @@ TEST_F(ChannelTest, RefusesWrongTagNullDataAndStrangers) {
   Send(ExtMessageId, 4, word.data(), 0);
   EXPECT_EQ(Form().Edit1, "before") << "no sender";
   // Any window of the chat client's own process may send.
-  const sim::Hwnd combo = Desk().FindChild(host_, 0, "combobox");
+  const sim::Hwnd combo = Desk().FindChild(host_, 0, peers::kComboBoxClass);
   Send(ExtMessageId, 4, word.data(), combo);
   EXPECT_EQ(Form().Edit1, "play");
   // No bytes and no data: an empty word.

@@ -4,6 +4,7 @@
 #include "host/host_windows.h"
 #include "platform/messages.h"
 #include "sim_fixture.h"
+#include "desks/peers/protocol.h"
 
 namespace mw {
 namespace {
@@ -15,8 +16,8 @@ class PostToChatTest : public testing::SimFixture {
     RunFor(0.05);
     Events();
   }
-  sim::Hwnd Host() { return Desk().FindWindow("yahelite:class"); }
-  sim::Hwnd Input() { return Desk().FindChild(Desk().FindChild(Host(), 0, "combobox"), 0, "edit"); }
+  sim::Hwnd Host() { return Desk().FindWindow(peers::kChatClientClass); }
+  sim::Hwnd Input() { return Desk().FindChild(Desk().FindChild(Host(), 0, peers::kComboBoxClass), 0, peers::kEditClass); }
   // Seconds PostToChat took.
   double Post(const std::string& line) {
     const double before = Now();

@@ -4,6 +4,7 @@
 #include "host/yhlt.h"
 #include "platform/messages.h"
 #include "sim_fixture.h"
+#include "desks/peers/protocol.h"
 
 namespace mw {
 namespace {
@@ -43,7 +44,7 @@ class DispatcherTest : public testing::SimFixture {
   }
   void Deliver(const std::string& word) {
     platform::CopyDataRecord record{ExtMessageId, static_cast<std::uint32_t>(word.size()), word.data()};
-    Desk().SendMessage(Form().hwnd, wm::CopyData, Desk().FindWindow("yahelite:class"),
+    Desk().SendMessage(Form().hwnd, wm::CopyData, Desk().FindWindow(peers::kChatClientClass),
                        reinterpret_cast<platform::LParam>(&record));
   }
   int Lines(const std::vector<std::string>& events) {

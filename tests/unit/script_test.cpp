@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "scenario/script.h"
+#include "desks/scenario/script.h"
 
 namespace mw::scenario {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sim/sim_run.h"
-#include "scenario/transcript.h"
+#include "desks/sim/sim_run.h"
+#include "desks/scenario/transcript.h"
 
 namespace mw::testing {
 

@@ -4,6 +4,7 @@
 #include "sim_fixture.h"
 #include "winamp/now_playing.h"
 #include "winamp/winamp.h"
+#include "desks/peers/protocol.h"
 
 namespace mw {
 namespace {
@@ -100,7 +101,7 @@ class PlayerLinkTest : public testing::SimFixture {
     platform::LParam l;
   };
   void OpenRecordingPlayer(std::string caption, std::function<platform::LResult(platform::WParam, platform::LParam)> answer) {
-    player_ = Desk().CreateSimWindow(kWinampClass, std::move(caption), 0, 9,
+    player_ = Desk().CreateSimWindow(peers::kPlayerClass, std::move(caption), 0, 9,
                                      [this, answer](sim::Hwnd, std::uint32_t msg, platform::WParam w,
                                                     platform::LParam l) -> std::optional<platform::LResult> {
                                        if (msg != wm::User && msg != wm::Command) return std::nullopt;

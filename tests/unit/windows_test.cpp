@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/sim/sim_screenshot.h"
+#include "desks/sim/sim_screenshot.h"
 #include "sim_fixture.h"
 #include "windows/devil.h"
 #include "windows/layout.h"

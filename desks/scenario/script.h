@@ -1,0 +1,119 @@
+// The scenario language: one directive per line; blank lines and lines that
+// start with "#" are skipped; the argument is the rest of the line after the
+// directive word and one blank, taken verbatim. Both desktops run the same
+// parsed steps.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "desks/scenario/button_action.h"
+
+namespace mw::scenario {
+
+struct Start {};
+struct HostOpen { std::string title; };
+struct HostClose {};
+struct HostNoInput {};
+struct HostEnters { int n; };
+// The chat client stops handling messages (on), or handles them again (off).
+struct HostHang { bool on; };
+struct Register {};
+struct User { std::string text; };
+// WM_COPYDATA to the main window: from the chat client, or forged by a window
+// of another program.
+struct CopyData {
+  bool forged = false;
+  bool claimsHost = false;     // forged, naming the chat client's main window as its sender
+  bool extTag = true;          // the number of "WM_YahELiteExt"
+  std::uint32_t tag = 0;       // otherwise this number
+  bool nullData = false;       // a byte count without a data pointer
+  std::uint32_t count = 0;     // the byte count when nullData
+  std::string bytes;
+};
+// The stand-in player: player open|close|add TITLE SECONDS|caption TEXT|
+// version N|position MS|length S|play|pause|stop|refuse on|off|hang on|off
+struct PlayerAction {
+  enum Kind { Open, Close, Add, Caption, Version, Position, Length, Play, Pause, Stop, Refuse, Hang };
+  Kind kind;
+  std::string text;
+  std::int64_t number = 0;
+  bool on = false;
+};
+// The stand-in voice window: vox open N | vox close | vox disable K
+struct VoxAction {
+  enum Kind { Open, Close, Disable };
+  Kind kind;
+  int number = 0;
+};
+// A window of another program: decoy open | close | grab | hold on|off.
+// Grab takes the foreground once; hold keeps taking it back whenever another
+// window gets it, until hold off.
+struct DecoyAction {
+  enum Kind { Open, Close, Grab, Hold };
+  Kind kind;
+  bool on = false;
+};
+// The program's own windows: click CONTROL | close Form1|Form2 |
+// settings Stat|Initial|Song TEXT
+struct WindowAction {
+  enum Kind { Click, Close, Settings, Screenshot };
+  Kind kind;
+  std::string target;  // Auto, Copy, Edit, Help, SetPost, Cancel, Title; Form1, Form2; Stat, Initial, Song
+  std::string text;    // Settings: the new text of the field; Screenshot: the file
+};
+struct Wait { double seconds; };
+struct Clock { int secondsSinceMidnight; };
+struct State { std::string field; };  // empty: every field
+struct Quit {};
+// The program's use of the system (real desktop only): its GDI objects, its
+// windows and its working set.
+struct Resources {};
+
+using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, Register, User,
+                            CopyData, PlayerAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
+                            State, Quit, Resources>;
+
+struct Step {
+  int line = 0;
+  Action action;
+};
+
+// The ranges of the numbers directives take.
+inline constexpr double kMaxWaitSeconds = 86400;          // wait: a day at most
+// What the stand-in player reports (version, position in ms, length in s):
+// any 32-bit answer, as the player's own would be.
+inline constexpr std::int64_t kMinPlayerAnswer = -2147483648LL;
+inline constexpr std::int64_t kMaxPlayerAnswer = 2147483647;
+// A song of the playlist: its milliseconds are a 32-bit position too.
+inline constexpr std::int64_t kMaxSongSeconds = 2147483;
+
+// The fields `state FIELD` may name.
+bool IsStateField(std::string_view field);
+// A line as an error message shows it: at most 80 characters, and what is
+// not printable ASCII as \xHH.
+std::string EchoLine(std::string_view line);
+
+// The state lines a `state` directive prints: all, or those of one field.
+std::vector<std::string> SelectStateLines(const std::vector<std::string>& lines, std::string_view field);
+
+// Why the directive cannot act now, or nullopt when it can: what talks to
+// Melowisp (register, copydata, forge, click, close, settings, screenshot)
+// needs it running, and start needs it not yet running.
+std::optional<std::string> CannotAct(const Action& action, bool programRunning);
+
+// True when the line's first word is a directive's (so that a malformed
+// directive is told apart from text the user types).
+bool StartsWithDirective(std::string_view line);
+
+// One line of a scenario. nullopt with an empty error: a line to skip.
+std::optional<Action> ParseLine(std::string_view line, std::string* error);
+// A whole scenario; on the first bad line, nullopt and "LINE: message".
+std::optional<std::vector<Step>> ParseScript(std::istream& in, std::string* error);
+
+}  // namespace mw::scenario

@@ -1,0 +1,164 @@
+#include "desks/sim/sim_button_stage.h"
+
+#include <cstdio>
+#include <string>
+
+#include "button/facet_button.h"
+#include "button/window_input.h"
+#include "platform/messages.h"
+#include "platform/sim/canvas/soft_canvas.h"
+
+namespace mw::sim {
+
+
+namespace {
+
+// The stage is a small program of its own on the desktop, so that its
+// windows are not taken for the program's main or settings window.
+constexpr platform::ProcessId kStageProcess = 4;
+constexpr unsigned kOverTimerId = 1;
+constexpr unsigned kOverTimerMs = 3;
+constexpr platform::Rgb kParentColour = 0xC8D0D4;  // what shows around and behind the button
+
+std::string MouseArgs(std::int16_t b, std::int16_t s, float x, float y) {
+  char text[80];
+  std::snprintf(text, sizeof text, "%d %d %g %g", b, s, static_cast<double>(x), static_cast<double>(y));
+  return text;
+}
+
+}  // namespace
+
+struct SimButtonStage::Placed final : button::ButtonSite {
+  Placed(SimDesktop& d, const standins::Reporter& r, int type, int width, int height)
+      : desk(d), report(r), button(canvas, this), input(button) {
+    parent = desk.CreateSimWindow("MelowispButtonStage", "Button stage", 0, kStageProcess, nullptr);
+    window = desk.CreateSimWindow("facetButton", "", parent, kStageProcess,
+                                  [this](Hwnd, std::uint32_t msg, WParam, LParam) -> std::optional<LResult> {
+                                    if (msg != wm::Timer) return std::nullopt;
+                                    button.OnOverTimer();
+                                    ReportFace();
+                                    return 0;
+                                  });
+    other = desk.CreateSimWindow("Edit", "", parent, kStageProcess, nullptr);
+    // Shown without becoming the foreground window.
+    desk.Window(parent)->visible = true;
+    desk.Window(window)->visible = true;
+    button.InitProperties();
+    button.SetButtonType(type);
+    button.Resize(width, height);
+    button.OnCreated();
+    button.Show();
+  }
+  ~Placed() override {
+    button.OnDestroyed();
+    desk.DestroyWindow(parent);
+  }
+
+  std::string Face() const {
+    if (!button.Enabled()) return "disabled";
+    if (button.State().lastState == button::kStateDown) return "down";
+    return button.State().isOver ? "hover" : "up";
+  }
+  void ReportFace() {
+    const std::string face = Face();
+    if (face == shownFace) return;
+    shownFace = face;
+    report("face", face);
+  }
+  bool OverWindow() const {
+    const SimWindow* w = desk.Window(window);
+    return w && w->visible && button.State().buttonRegion.Contains(x, y);
+  }
+
+  // --- events
+  void Click() override { report("event", "Click"); }
+  void MouseDown(std::int16_t& b, std::int16_t& s, float& px, float& py) override {
+    report("event", "MouseDown " + MouseArgs(b, s, px, py));
+  }
+  void MouseMove(std::int16_t& b, std::int16_t& s, float& px, float& py) override {
+    report("event", "MouseMove " + MouseArgs(b, s, px, py));
+  }
+  void MouseUp(std::int16_t& b, std::int16_t& s, float& px, float& py) override {
+    report("event", "MouseUp " + MouseArgs(b, s, px, py));
+  }
+  void KeyPress(std::int16_t& k) override { report("event", "KeyPress " + std::to_string(k)); }
+  void KeyDown(std::int16_t& k, std::int16_t& s) override {
+    report("event", "KeyDown " + std::to_string(k) + " " + std::to_string(s));
+  }
+  void KeyUp(std::int16_t& k, std::int16_t& s) override {
+    report("event", "KeyUp " + std::to_string(k) + " " + std::to_string(s));
+  }
+  void MouseOver() override { report("event", "MouseOver"); }
+  void MouseOut() override { report("event", "MouseOut"); }
+
+  // --- the button's window
+  std::uintptr_t WindowHandle() const override { return window; }
+  void EnableWindow(bool enable) override { desk.EnableWindow(window, enable); }
+  void SetOverTimer(bool enabled) override {
+    if (enabled) {
+      desk.SetTimer(window, kOverTimerId, kOverTimerMs);
+    } else {
+      desk.KillTimer(window, kOverTimerId);
+    }
+  }
+  bool PointerOverWindow() const override { return OverWindow(); }
+  void CaptureMouse() override { input.Capture(); }
+  void MoveFocus(bool forward) override {
+    // Two controls in the tab order: either way the focus goes to the other.
+    input.FocusLost();
+    report("focus", forward ? "next control" : "previous control");
+  }
+  void RefreshSurface() override { ReportFace(); }
+  std::optional<platform::PixelRows> ParentPixels(int w, int h) override {
+    platform::PixelRows rows(w, h);
+    for (int row = 0; row < h; ++row)
+      for (int col = 0; col < w; ++col) rows.Put(col, row, kParentColour);
+    return rows;
+  }
+
+  SimDesktop& desk;
+  const standins::Reporter& report;
+  platform::SoftCanvas canvas;
+  button::FacetButton button;
+  button::ButtonWindowInput input;
+  Hwnd parent = 0, window = 0, other = 0;
+  int x = -1, y = -1;  // the mouse, in the button's client pixels
+  std::string shownFace;
+};
+
+SimButtonStage::SimButtonStage(SimDesktop& desk, standins::Reporter report)
+    : desk_(desk), report_(std::move(report)) {}
+
+SimButtonStage::~SimButtonStage() = default;
+
+void SimButtonStage::Apply(const scenario::ButtonAction& action) {
+  using A = scenario::ButtonAction;
+  if (action.kind == A::Place) {
+    placed_.reset();
+    placed_ = std::make_unique<Placed>(desk_, report_, action.type, action.x, action.y);
+    placed_->ReportFace();
+    return;
+  }
+  if (!placed_) return;  // nothing to act on before the first button
+  Placed& p = *placed_;
+  const auto code = static_cast<std::int16_t>(action.code);
+  const auto which = static_cast<std::int16_t>(action.button);
+  switch (action.kind) {
+    case A::MouseMove:
+      p.x = action.x;
+      p.y = action.y;
+      p.input.PointerMoved(p.x, p.y, p.OverWindow());
+      break;
+    case A::MouseDown: p.input.ButtonPressed(which, p.x, p.y, p.OverWindow(), desk_.MonotonicSeconds()); break;
+    case A::MouseUp: p.input.ButtonReleased(which, p.x, p.y, p.OverWindow()); break;
+    case A::KeyDown: p.input.KeyPressed(code); break;
+    case A::KeyUp: p.input.KeyReleased(code); break;
+    case A::Focus: p.input.FocusGained(); break;
+    case A::Blur: p.input.FocusLost(); break;
+    case A::Place: break;
+  }
+  p.ReportFace();
+}
+
+
+}  // namespace mw::sim

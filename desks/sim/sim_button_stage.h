@@ -1,0 +1,33 @@
+// A standalone button on the simulated desktop, driven by the scenario's
+// button, mouse, key, focus and blur directives. It reports each event the
+// button raises as "event NAME ARGS", each change of the look it shows as
+// "face up|hover|down|disabled", and each move of the keyboard focus away
+// from it by the arrow keys as "focus next control|previous control".
+//
+// The button sits in a parent window beside one other control (the rest of
+// the tab order); mouse positions are pixels of the button's client area.
+#pragma once
+
+#include <memory>
+
+#include "platform/sim/sim_desktop.h"
+#include "desks/scenario/button_action.h"
+#include "desks/standins/chat_client.h"
+
+namespace mw::sim {
+
+class SimButtonStage {
+ public:
+  SimButtonStage(SimDesktop& desk, standins::Reporter report);
+  ~SimButtonStage();
+  void Apply(const scenario::ButtonAction& action);
+
+  struct Placed;  // the button with its windows, canvas and input
+
+ private:
+  SimDesktop& desk_;
+  standins::Reporter report_;
+  std::unique_ptr<Placed> placed_;
+};
+
+}  // namespace mw::sim

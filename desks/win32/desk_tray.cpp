@@ -1,0 +1,57 @@
+#include "desks/win32/desk_tray.h"
+
+#include <cstring>
+#include <string>
+
+#include "desks/win32/desk_window.h"
+
+namespace mw::desk {
+
+namespace {
+constexpr const char* kSelf = "mw.tray";
+constexpr std::size_t kTipOffset = 16;
+constexpr std::size_t kTipChars = 128;
+}  // namespace
+
+DeskTray::DeskTray(standins::Reporter report) : report_(std::move(report)) {
+  window_ = CreateDeskWindow("Shell_TrayWnd", Proc, "", WS_POPUP, {0, 0, 1, 1}, WS_EX_TOOLWINDOW);
+  SetPropA(window_, kSelf, this);
+}
+
+DeskTray::~DeskTray() {
+  RemovePropA(window_, kSelf);
+  DestroyWindow(window_);
+}
+
+LRESULT CALLBACK DeskTray::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+  auto* self = static_cast<DeskTray*>(GetPropA(hwnd, kSelf));
+  if (msg == WM_COPYDATA && self && l)
+    return self->Request(static_cast<DWORD>(reinterpret_cast<const COPYDATASTRUCT*>(l)->dwData),
+                         *reinterpret_cast<const COPYDATASTRUCT*>(l));
+  return DefWindowProcA(hwnd, msg, w, l);
+}
+
+bool DeskTray::Request(DWORD message, const COPYDATASTRUCT& data) {
+  if (!data.lpData || data.cbData < kTipOffset + kTipChars * 2) return false;
+  const auto* bytes = static_cast<const unsigned char*>(data.lpData);
+  std::uint32_t window = 0, id = 0;
+  std::memcpy(&window, bytes, 4);
+  std::memcpy(&id, bytes + 4, 4);
+  wchar_t tipWide[kTipChars + 1] = {};
+  std::memcpy(tipWide, bytes + kTipOffset, kTipChars * 2);
+  char tip[kTipChars * 2 + 1] = {};
+  WideCharToMultiByte(CP_ACP, 0, tipWide, -1, tip, sizeof tip - 1, nullptr, nullptr);
+  const auto key = std::make_pair(window, id);
+  bool ok = false;
+  if (message == NIM_ADD) {
+    ok = window != 0 && IsWindow(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window))) && !icons_.count(key);
+    if (ok) icons_[key] = true;
+    report_("tray", std::string("add ") + tip + (ok ? " ok" : " refused"));
+  } else if (message == NIM_DELETE) {
+    ok = icons_.erase(key) == 1;
+    report_("tray", ok ? "delete ok" : "delete refused");
+  }
+  return ok;
+}
+
+}  // namespace mw::desk

@@ -1,0 +1,81 @@
+// melowisp-desk.exe: plays the desktop around melowisp.exe under Wine or
+// Windows and prints the same transcript as melowisp-sim.
+//   melowisp-desk.exe [--verbose] [--program PATH] SCENARIO
+// melowisp.exe is looked for next to this program unless --program names it.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "desks/win32/desk_gallery.h"
+#include "desks/win32/desk_run.h"
+#include "desks/scenario/script.h"
+
+namespace {
+
+std::string SelfPath() {
+  char path[MAX_PATH];
+  const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  return std::string(path, n);
+}
+
+HWND HandleArg(const char* arg) {
+  return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoull(arg, nullptr, 10)));
+}
+
+// --forge HWND SENDER TAG HEX | --forge HWND SENDER TAG null N
+// SENDER 0: a window of this process; otherwise the window named as sender.
+int Forge(int argc, char** argv) {
+  if (argc < 5) return 2;
+  HWND target = HandleArg(argv[2]), sender = HandleArg(argv[3]);
+  std::string line = "forge " + std::string(argv[4]) + " ";
+  if (argc >= 7 && std::strcmp(argv[5], "null") == 0)
+    line = "copydata null " + std::string(argv[6]);
+  else if (argc >= 6)
+    line += argv[5];
+  std::string error;
+  auto action = mw::scenario::ParseLine(line, &error);
+  const auto* data = action ? std::get_if<mw::scenario::CopyData>(&*action) : nullptr;
+  if (!data) return 2;
+  return mw::desk::ForgeCopyData(target, sender, *data);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "--forge") == 0) return Forge(argc, argv);
+  if (argc >= 3 && std::strcmp(argv[1], "--gallery") == 0) return mw::desk::DrawGallery(argv[2]);
+  bool verbose = false;
+  std::string file, program;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--verbose") {
+      verbose = true;
+    } else if (arg == "--program" && i + 1 < argc) {
+      program = argv[++i];
+    } else if (file.empty()) {
+      file = arg;
+    } else {
+      std::cerr << "usage: melowisp-desk.exe [--verbose] [--program PATH] SCENARIO\n";
+      return 2;
+    }
+  }
+  const std::string self = SelfPath();
+  if (program.empty()) program = self.substr(0, self.find_last_of("\\/") + 1) + "melowisp.exe";
+  std::ifstream in(file);
+  if (file.empty() || !in) {
+    std::cerr << "melowisp-desk: cannot read scenario " << file << "\n";
+    return 2;
+  }
+  std::string error;
+  const auto steps = mw::scenario::ParseScript(in, &error);
+  if (!steps) {
+    std::cerr << "melowisp-desk: scenario line " << error << "\n";
+    return 2;
+  }
+  mw::scenario::Transcript transcript(std::cout, verbose);
+  mw::desk::DeskRun run(transcript, program, self);
+  if (run.RunScript(*steps)) return 0;
+  return run.ScenarioError() ? 2 : 1;
+}
