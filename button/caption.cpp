@@ -1,6 +1,7 @@
 // Caption placement and the caption styles with their effect copies.
 #include "button/access_key.h"
 #include "button/facet_button.h"
+#include "button/looks.h"
 
 namespace mw::button {
 
@@ -65,7 +66,7 @@ void FacetButton::DrawCaption(std::uint8_t style) {
       break;
     case CaptionDown:
       DrawCaptionEffect(st_.captionDownRect);
-      DrawText(st_.captionDownRect, s_.buttonType == RoundedFramed ? c_.lightColor : c_.textOverColor);
+      DrawText(st_.captionDownRect, LookOf(s_.buttonType).pressedCaptionLight ? c_.lightColor : c_.textOverColor);
       break;
     case CaptionEmbossed:
       DrawText(st_.captionDownRect, c_.highlightColor);
@@ -92,10 +93,11 @@ void FacetButton::DrawCaption(std::uint8_t style) {
 void FacetButton::DrawCaptionEffect(const Rect& rect) {
   if (s_.specialEffect <= 0) return;
   Rgb base = c_.faceColor;
-  const std::int32_t t = s_.buttonType;
-  if (t == RoundedGradient || t == RoundedFramed || t == GradientFramed) {
+  const ButtonLook& look = LookOf(s_.buttonType);
+  if (look.captionEffectsOnBrightFace) {
     base = c_.brightFaceColor;
-  } else if (st_.lastState == kStateUp && st_.isOver && s_.colorScheme != CustomColors && t == HoverHighlight) {
+  } else if (look.captionEffectsOnHoverFill && st_.lastState == kStateUp && st_.isOver &&
+             s_.colorScheme != CustomColors) {
     base = c_.hoverFillColor;
   }
   const int amount = s_.specialEffect == EffectSunken ? 40 : -40;

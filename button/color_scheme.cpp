@@ -1,6 +1,7 @@
 // The derived colours of each colour scheme.
 #include "button/colors.h"
 #include "button/facet_button.h"
+#include "button/looks.h"
 
 namespace mw::button {
 
@@ -55,7 +56,7 @@ void FacetButton::ApplyColorScheme() {
       break;
   }
   c_.maskColorValue = TranslateColor(s_.maskColor, canvas_);
-  c_.brightFaceColor = ShiftColor(c_.faceColor, 48, s_.buttonType == RoundedGradient);
+  c_.brightFaceColor = ShiftColor(c_.faceColor, 48, LookOf(s_.buttonType).brightFaceProportionalBlue);
 }
 
 }  // namespace mw::button

@@ -1,31 +1,16 @@
-// The faces of the button types: what RedrawButton draws for each type after
-// the face colour fill and before the picture. A type outside 1..14 has no
-// face: only the face colour and the picture show. The shared pieces live
-// here: the vertical gradient and the corner pixels.
+// DrawFace hands each face to the procedure in the type's row of the table
+// of looks; a type without a row has no face: only the face colour and the
+// picture show. The pieces several faces share live here: the vertical
+// gradient and the corner pixels.
 #include <cmath>
 
 #include "button/facet_button.h"
+#include "button/looks.h"
 
 namespace mw::button {
 
-void FacetButton::DrawFace(Look look) {
-  switch (s_.buttonType) {
-    case RoundedGradient: DrawRoundedGradientFace(look); break;
-    case RoundedFramed: DrawRoundedFramedFace(look); break;
-    case Etched: DrawEtchedFace(look); break;
-    case GradientFramed: DrawGradientFramedFace(look); break;
-    case FramedRaised:
-    case Standard3D:
-    case Soft3D:
-    case ThinRaised:
-    case HoverThin:
-    case HoverHighlight:
-    case PictureOnly:
-    case Transparent:
-    case HoverRaised:
-    case Oval: DrawClassicFace(look); break;
-    default: break;
-  }
+void FacetButton::DrawFace(FaceLook look) {
+  if (const FaceProcedure draw = LookOf(s_.buttonType).drawFace) draw(*this, look);
 }
 
 void FacetButton::DrawGradient(Rgb base, int span, bool proportionalBlue, bool bottomUp) {

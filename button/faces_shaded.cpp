@@ -2,6 +2,7 @@
 // colour gradients and shaded edges (RoundedGradient, RoundedFramed, Etched,
 // GradientFramed).
 #include "button/facet_button.h"
+#include "button/looks.h"
 
 namespace mw::button {
 namespace {
@@ -19,193 +20,194 @@ constexpr Rgb kCaptionFocusBox = 0xCC9999;
 
 }  // namespace
 
-void FacetButton::DrawRoundedGradientFace(Look look) {
-  const int W = st_.buttonWidth, H = st_.buttonHeight;
+void DrawRoundedGradientFace(FacetButton& b, FaceLook look) {
+  const int W = b.State().buttonWidth, H = b.State().buttonHeight;
   // Every shade of this face moves blue in proportion to itself.
-  auto S = [this](int n) { return ShiftColor(c_.brightFaceColor, n, true); };
+  auto S = [&b](int n) { return b.ShiftColor(b.Colors().brightFaceColor, n, true); };
 
-  if (look == Look::Disabled) {
-    DrawRectangle(0, 0, W, H, S(-24), false);
-    DrawCaption(CaptionTinted);
-    DrawRectangle(0, 0, W, H, S(-84), true);
-    DrawCornerPixels(S(-72));
+  if (look == FaceLook::Disabled) {
+    b.DrawRectangle(0, 0, W, H, S(-24), false);
+    b.DrawCaption(CaptionTinted);
+    b.DrawRectangle(0, 0, W, H, S(-84), true);
+    b.DrawCornerPixels(S(-72));
     return;
   }
 
-  if (look == Look::Down) {
+  if (look == FaceLook::Down) {
     const Rgb base = S(-32);
-    auto B = [this, base](int n) { return ShiftColor(base, n, true); };
-    DrawGradient(base, 25, true, true);  // darkest at the top
-    DrawCaption(CaptionDown);
-    DrawRectangle(0, 0, W, H, kRoundedOuterFrame, true);
-    DrawCornerPixels(kRoundedCorners);
-    DrawLine(2, H - 2, W - 2, H - 2, B(16));
-    DrawLine(1, H - 3, W - 2, H - 3, B(10));
-    DrawLine(W - 2, 2, W - 2, H - 2, B(5));
-    DrawLine(W - 3, 3, W - 3, H - 3, c_.brightFaceColor);
-    DrawLine(2, 1, W - 2, 1, B(-32));
-    DrawLine(1, 2, W - 2, 2, B(-24));
-    DrawLine(1, 2, 1, H - 2, B(-32));
-    DrawLine(2, 2, 2, H - 2, B(-22));
+    auto B = [&b, base](int n) { return b.ShiftColor(base, n, true); };
+    b.DrawGradient(base, 25, true, true);  // darkest at the top
+    b.DrawCaption(CaptionDown);
+    b.DrawRectangle(0, 0, W, H, kRoundedOuterFrame, true);
+    b.DrawCornerPixels(kRoundedCorners);
+    b.DrawLine(2, H - 2, W - 2, H - 2, B(16));
+    b.DrawLine(1, H - 3, W - 2, H - 3, B(10));
+    b.DrawLine(W - 2, 2, W - 2, H - 2, B(5));
+    b.DrawLine(W - 3, 3, W - 3, H - 3, b.Colors().brightFaceColor);
+    b.DrawLine(2, 1, W - 2, 1, B(-32));
+    b.DrawLine(1, 2, W - 2, 2, B(-24));
+    b.DrawLine(1, 2, 1, H - 2, B(-32));
+    b.DrawLine(2, 2, 2, H - 2, B(-22));
     return;
   }
 
-  DrawGradient(c_.brightFaceColor, 25, true, false);
-  DrawCaptionUp();
-  DrawRectangle(0, 0, W, H, kRoundedOuterFrame, true);
-  DrawCornerPixels(kRoundedCorners);
+  b.DrawGradient(b.Colors().brightFaceColor, 25, true, false);
+  b.DrawCaptionUp();
+  b.DrawRectangle(0, 0, W, H, kRoundedOuterFrame, true);
+  b.DrawCornerPixels(kRoundedCorners);
   const Trim* trim = nullptr;
-  if (st_.isOver) {
+  if (b.State().isOver) {
     trim = &kHoverTrim;
-  } else if ((st_.hasFocus || MarkedDefault()) && s_.showFocusRect) {
+  } else if ((b.State().hasFocus || b.MarkedDefault()) && b.Settings().showFocusRect) {
     trim = &kFocusTrim;
   }
   if (trim) {
-    DrawRectangle(1, 2, W - 2, H - 4, trim->innerFrame, true);
-    DrawLine(2, H - 2, W - 2, H - 2, trim->bottomLine);
-    DrawLine(2, 1, W - 2, 1, trim->topLine);
-    DrawLine(1, 2, W - 1, 2, trim->secondLine);
-    DrawLine(2, 3, 2, H - 3, trim->sideLines);
-    DrawLine(W - 3, 3, W - 3, H - 3, trim->sideLines);
+    b.DrawRectangle(1, 2, W - 2, H - 4, trim->innerFrame, true);
+    b.DrawLine(2, H - 2, W - 2, H - 2, trim->bottomLine);
+    b.DrawLine(2, 1, W - 2, 1, trim->topLine);
+    b.DrawLine(1, 2, W - 1, 2, trim->secondLine);
+    b.DrawLine(2, 3, 2, H - 3, trim->sideLines);
+    b.DrawLine(W - 3, 3, W - 3, H - 3, trim->sideLines);
   } else {
-    DrawLine(2, H - 2, W - 2, H - 2, S(-48));
-    DrawLine(1, H - 3, W - 2, H - 3, S(-32));
-    DrawLine(W - 2, 2, W - 2, H - 2, S(-36));
-    DrawLine(W - 3, 3, W - 3, H - 3, S(-24));
-    DrawLine(2, 1, W - 2, 1, S(16));
-    DrawLine(1, 2, W - 2, 2, S(10));
-    DrawLine(1, 2, 1, H - 2, S(-5));
-    DrawLine(2, 3, 2, H - 3, S(-10));
+    b.DrawLine(2, H - 2, W - 2, H - 2, S(-48));
+    b.DrawLine(1, H - 3, W - 2, H - 3, S(-32));
+    b.DrawLine(W - 2, 2, W - 2, H - 2, S(-36));
+    b.DrawLine(W - 3, 3, W - 3, H - 3, S(-24));
+    b.DrawLine(2, 1, W - 2, 1, S(16));
+    b.DrawLine(1, 2, W - 2, 2, S(10));
+    b.DrawLine(1, 2, 1, H - 2, S(-5));
+    b.DrawLine(2, 3, 2, H - 3, S(-10));
   }
   // No focus frame: the blue trim is the focus mark.
 }
 
-void FacetButton::DrawRoundedFramedFace(Look look) {
-  const int W = st_.buttonWidth, H = st_.buttonHeight;
-  const DerivedColors& c = c_;
+void DrawRoundedFramedFace(FacetButton& b, FaceLook look) {
+  const int W = b.State().buttonWidth, H = b.State().buttonHeight;
+  const DerivedColors& c = b.Colors();
 
-  if (look == Look::Down) {
-    const Rgb fill = ShiftColor(c.shadowColor, -16);
-    DrawRectangle(1, 1, W - 2, H - 2, fill, false);
+  if (look == FaceLook::Down) {
+    const Rgb fill = b.ShiftColor(c.shadowColor, -16);
+    b.DrawRectangle(1, 1, W - 2, H - 2, fill, false);
     // The caption's effect copies are shaded from the pressed fill.
-    c_.brightFaceColor = fill;
-    DrawCaption(CaptionDown);
-    c_.brightFaceColor = ShiftColor(c.faceColor, 48);
-    const Rgb deep = ShiftColor(c.shadowColor, -64), mid = ShiftColor(c.shadowColor, -32);
-    DrawRectangle(0, 0, W, H, c.darkShadowColor, true);
-    DrawRectangle(1, 1, W - 2, H - 2, deep, true);
-    DrawRectangle(2, 2, W - 4, H - 4, mid, true);
-    PutPixel(2, 2, deep);
-    PutPixel(3, 3, mid);
-    DrawCornerPixels(c.darkShadowColor);
-    DrawLine(W - 3, 1, W - 3, H - 3, c.shadowColor);
-    DrawLine(1, H - 3, W - 2, H - 3, c.shadowColor);
-    PutPixel(W - 4, H - 4, c.shadowColor);
-    DrawLine(W - 2, 3, W - 2, H - 2, fill);
-    DrawLine(3, H - 2, W - 2, H - 2, fill);
-    DrawLine(W - 2, H - 3, W - 4, H - 1, mid);  // short diagonal, bottom-right corner
-    PutPixel(2, H - 2, mid);
-    PutPixel(W - 2, 2, mid);
+    b.Colors().brightFaceColor = fill;
+    b.DrawCaption(CaptionDown);
+    b.Colors().brightFaceColor = b.ShiftColor(c.faceColor, 48);
+    const Rgb deep = b.ShiftColor(c.shadowColor, -64), mid = b.ShiftColor(c.shadowColor, -32);
+    b.DrawRectangle(0, 0, W, H, c.darkShadowColor, true);
+    b.DrawRectangle(1, 1, W - 2, H - 2, deep, true);
+    b.DrawRectangle(2, 2, W - 4, H - 4, mid, true);
+    b.PutPixel(2, 2, deep);
+    b.PutPixel(3, 3, mid);
+    b.DrawCornerPixels(c.darkShadowColor);
+    b.DrawLine(W - 3, 1, W - 3, H - 3, c.shadowColor);
+    b.DrawLine(1, H - 3, W - 2, H - 3, c.shadowColor);
+    b.PutPixel(W - 4, H - 4, c.shadowColor);
+    b.DrawLine(W - 2, 3, W - 2, H - 2, fill);
+    b.DrawLine(3, H - 2, W - 2, H - 2, fill);
+    b.DrawLine(W - 2, H - 3, W - 4, H - 1, mid);  // short diagonal, bottom-right corner
+    b.PutPixel(2, H - 2, mid);
+    b.PutPixel(W - 2, 2, mid);
     return;
   }
 
   // Up, and disabled with the embossed caption.
-  DrawRectangle(1, 1, W - 2, H - 2, c.lightColor, false);
-  if (look == Look::Disabled) {
-    DrawCaption(CaptionEmbossed);
+  b.DrawRectangle(1, 1, W - 2, H - 2, c.lightColor, false);
+  if (look == FaceLook::Disabled) {
+    b.DrawCaption(CaptionEmbossed);
   } else {
-    DrawCaptionUp();
+    b.DrawCaptionUp();
   }
-  DrawRectangle(0, 0, W, H, c.darkShadowColor, true);
-  DrawCornerPixels(c.darkShadowColor);
-  DrawLine(1, 2, 2, 0, c.faceColor);  // short diagonal, top-left corner
-  DrawLine(3, 2, W - 3, 2, c.highlightColor);
-  DrawLine(2, 2, 2, H - 3, c.highlightColor);
-  PutPixel(3, 3, c.highlightColor);
-  DrawLine(W - 3, 1, W - 3, H - 3, c.faceColor);
-  DrawLine(1, H - 3, W - 3, H - 3, c.faceColor);
-  PutPixel(W - 4, H - 4, c.faceColor);
-  DrawLine(W - 2, 2, W - 2, H - 2, c.shadowColor);
-  DrawLine(2, H - 2, W - 2, H - 2, c.shadowColor);
-  PutPixel(W - 3, H - 3, c.shadowColor);
+  b.DrawRectangle(0, 0, W, H, c.darkShadowColor, true);
+  b.DrawCornerPixels(c.darkShadowColor);
+  b.DrawLine(1, 2, 2, 0, c.faceColor);  // short diagonal, top-left corner
+  b.DrawLine(3, 2, W - 3, 2, c.highlightColor);
+  b.DrawLine(2, 2, 2, H - 3, c.highlightColor);
+  b.PutPixel(3, 3, c.highlightColor);
+  b.DrawLine(W - 3, 1, W - 3, H - 3, c.faceColor);
+  b.DrawLine(1, H - 3, W - 3, H - 3, c.faceColor);
+  b.PutPixel(W - 4, H - 4, c.faceColor);
+  b.DrawLine(W - 2, 2, W - 2, H - 2, c.shadowColor);
+  b.DrawLine(2, H - 2, W - 2, H - 2, c.shadowColor);
+  b.PutPixel(W - 3, H - 3, c.shadowColor);
   // Never a focus frame.
 }
 
-void FacetButton::DrawEtchedFace(Look look) {
-  const int W = st_.buttonWidth, H = st_.buttonHeight;
-  const DerivedColors& c = c_;
-  const Rect& r = st_.captionRect;
+void DrawEtchedFace(FacetButton& b, FaceLook look) {
+  const int W = b.State().buttonWidth, H = b.State().buttonHeight;
+  const DerivedColors& c = b.Colors();
+  const PaintState& st = b.State();
+  const Rect& r = st.captionRect;
   auto focusBox = [&] {
     // A box around the caption instead of the dotted focus frame.
-    if (st_.hasFocus && s_.showFocusRect)
-      DrawRectangle(r.left - 2, r.top - 1, st_.captionWidth + 4, st_.captionHeight + 2, kCaptionFocusBox, true);
+    if (st.hasFocus && b.Settings().showFocusRect)
+      b.DrawRectangle(r.left - 2, r.top - 1, st.captionWidth + 4, st.captionHeight + 2, kCaptionFocusBox, true);
   };
 
-  if (look == Look::Up) {
-    DrawRectangle(1, 1, W - 1, H - 1, ShiftColor(c.faceColor, 12), false);
-    DrawCaptionUp();
-    DrawRectangle(1, 1, W - 1, H - 1, c.highlightColor, true);
-    DrawRectangle(0, 0, W - 1, H - 1, ShiftColor(c.shadowColor, -26), true);
-    PutPixel(1, H - 2, ShiftColor(c.shadowColor, 26));
-    PutPixel(W - 2, 1, ShiftColor(c.shadowColor, 26));
+  if (look == FaceLook::Up) {
+    b.DrawRectangle(1, 1, W - 1, H - 1, b.ShiftColor(c.faceColor, 12), false);
+    b.DrawCaptionUp();
+    b.DrawRectangle(1, 1, W - 1, H - 1, c.highlightColor, true);
+    b.DrawRectangle(0, 0, W - 1, H - 1, b.ShiftColor(c.shadowColor, -26), true);
+    b.PutPixel(1, H - 2, b.ShiftColor(c.shadowColor, 26));
+    b.PutPixel(W - 2, 1, b.ShiftColor(c.shadowColor, 26));
     focusBox();
-  } else if (look == Look::Down) {
-    DrawRectangle(1, 1, W - 2, H - 2, ShiftColor(c.shadowColor, 16), false);
-    DrawRectangle(0, 0, W - 1, H - 1, ShiftColor(c.shadowColor, -26), true);
-    DrawLine(W - 1, 1, W - 1, H, c.highlightColor);
-    DrawLine(1, H - 1, W - 1, H - 1, c.highlightColor);
+  } else if (look == FaceLook::Down) {
+    b.DrawRectangle(1, 1, W - 2, H - 2, b.ShiftColor(c.shadowColor, 16), false);
+    b.DrawRectangle(0, 0, W - 1, H - 1, b.ShiftColor(c.shadowColor, -26), true);
+    b.DrawLine(W - 1, 1, W - 1, H, c.highlightColor);
+    b.DrawLine(1, H - 1, W - 1, H - 1, c.highlightColor);
     // The pressed caption stays where it is: plain text, no effect copies,
     // and the last caption style is left alone.
-    DrawText(r, c.textOverColor);
+    b.DrawText(r, c.textOverColor);
     focusBox();
   } else {
-    DrawCaption(CaptionGreyed);
-    DrawRectangle(0, 0, W, H, c.shadowColor, true);
+    b.DrawCaption(CaptionGreyed);
+    b.DrawRectangle(0, 0, W, H, c.shadowColor, true);
   }
 }
 
-void FacetButton::DrawGradientFramedFace(Look look) {
-  const int W = st_.buttonWidth, H = st_.buttonHeight;
-  const DerivedColors& c = c_;
+void DrawGradientFramedFace(FacetButton& b, FaceLook look) {
+  const int W = b.State().buttonWidth, H = b.State().buttonHeight;
+  const DerivedColors& c = b.Colors();
   auto frameAndBars = [&] {
-    DrawRectangle(0, 0, W, H, ShiftColor(c.shadowColor, -50), true);
-    DrawRectangle(1, 1, W - 2, H - 2, ShiftColor(c.faceColor, -9), true);
-    DrawRectangle(2, 2, W - 4, 2, c.highlightColor, false);
-    DrawRectangle(2, 4, 2, H - 6, c.highlightColor, false);
+    b.DrawRectangle(0, 0, W, H, b.ShiftColor(c.shadowColor, -50), true);
+    b.DrawRectangle(1, 1, W - 2, H - 2, b.ShiftColor(c.faceColor, -9), true);
+    b.DrawRectangle(2, 2, W - 4, 2, c.highlightColor, false);
+    b.DrawRectangle(2, 4, 2, H - 6, c.highlightColor, false);
   };
 
-  if (look == Look::Up) {
-    if (st_.isOver) {
-      DrawRectangle(0, 0, W, H, c.lightColor, false);
+  if (look == FaceLook::Up) {
+    if (b.State().isOver) {
+      b.DrawRectangle(0, 0, W, H, c.lightColor, false);
     } else {
-      DrawGradient(c.highlightColor, 58, false, false);
+      b.DrawGradient(c.highlightColor, 58, false, false);
     }
     // The default button's caption is bold for this one paint; switching
     // painting off keeps the font change from repainting in the middle.
-    const bool asDefault = MarkedDefault();
-    const bool wasBold = FontBold();
+    const bool asDefault = b.MarkedDefault();
+    const bool wasBold = b.FontBold();
     if (asDefault) {
-      st_.redrawEnabled = false;
-      SetFontBold(true);
+      b.State().redrawEnabled = false;
+      b.SetFontBold(true);
     }
-    DrawCaptionUp();
+    b.DrawCaptionUp();
     if (asDefault) {
-      SetFontBold(wasBold);
-      st_.redrawEnabled = true;
+      b.SetFontBold(wasBold);
+      b.State().redrawEnabled = true;
     }
     frameAndBars();
-    DrawFocusFrame();
-  } else if (look == Look::Down) {
-    DrawRectangle(1, 1, W, H, ShiftColor(c.faceColor, -9), false);
-    DrawRectangle(0, 0, W, H, ShiftColor(c.shadowColor, -48), true);
-    DrawLine(2, H - 2, W - 2, H - 2, c.highlightColor);
-    DrawLine(W - 2, 2, W - 2, H - 1, c.highlightColor);
-    DrawCaption(CaptionDownShaded);
-    DrawFocusFrame();
+    b.DrawFocusFrame();
+  } else if (look == FaceLook::Down) {
+    b.DrawRectangle(1, 1, W, H, b.ShiftColor(c.faceColor, -9), false);
+    b.DrawRectangle(0, 0, W, H, b.ShiftColor(c.shadowColor, -48), true);
+    b.DrawLine(2, H - 2, W - 2, H - 2, c.highlightColor);
+    b.DrawLine(W - 2, 2, W - 2, H - 1, c.highlightColor);
+    b.DrawCaption(CaptionDownShaded);
+    b.DrawFocusFrame();
   } else {
-    DrawGradient(c.highlightColor, 58, false, false);
+    b.DrawGradient(c.highlightColor, 58, false, false);
     frameAndBars();
-    DrawCaption(CaptionEngraved);
+    b.DrawCaption(CaptionEngraved);
   }
 }
 

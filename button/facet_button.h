@@ -188,6 +188,13 @@ class FacetButton {
   void DrawCaption(std::uint8_t style);
   void DrawCaptionEffect(const Rect& rect);
   void SetAccessKey();
+  // Pieces the faces share: the caption in its up or hover style, the four
+  // pixels one in from the corners, the caption text in one colour.
+  void DrawCaptionUp() { DrawCaption(st_.isOver ? CaptionHover : CaptionNormal); }
+  void DrawCornerPixels(Rgb colour);
+  void DrawText(const Rect& rect, Rgb colour);
+  // The container shows this button as its default button.
+  bool MarkedDefault() const { return site_->DisplayAsDefault(); }
 
   // --- pictures
   void MeasurePicture();
@@ -204,6 +211,7 @@ class FacetButton {
   // --- state, for the painting of faces and the event handlers
   const ButtonSettings& Settings() const { return s_; }
   const DerivedColors& Colors() const { return c_; }
+  DerivedColors& Colors() { return c_; }
   PaintState& State() { return st_; }
   const PaintState& State() const { return st_; }
   const InputState& Input() const { return in_; }
@@ -215,19 +223,9 @@ class FacetButton {
   void RepaintUp() { RedrawButton(kStateUp, true); }
   void ApplyFont(const platform::FontSpec& font);
   void ApplyPointer();
-  void DrawText(const Rect& rect, Rgb colour);
 
-  // Faces (the looks of each type), after the face colour fill.
-  enum class Look { Up, Down, Disabled };
-  void DrawFace(Look look);
-  void DrawClassicFace(Look look);  // types 1, 2, 6..13
-  void DrawRoundedGradientFace(Look look);
-  void DrawRoundedFramedFace(Look look);
-  void DrawEtchedFace(Look look);
-  void DrawGradientFramedFace(Look look);
-  void DrawCaptionUp() { DrawCaption(st_.isOver ? CaptionHover : CaptionNormal); }
-  void DrawCornerPixels(Rgb colour);
-  bool MarkedDefault() const { return site_->DisplayAsDefault(); }
+  // The face of the type's look (looks.h), after the face colour fill.
+  void DrawFace(FaceLook look);
   void ClickSteps(bool forceRepaint);
   void SetOverTimer(bool enabled);
   bool HasPicture() const { return s_.pictureNormal && !s_.pictureNormal->Empty(); }

@@ -1,8 +1,10 @@
 #include "button/gallery.h"
 
+#include <span>
 #include <string>
 
 #include "button/facet_button.h"
+#include "button/looks.h"
 
 namespace mw::button {
 namespace {
@@ -94,21 +96,25 @@ void DrawCell(platform::Canvas& sheet, const CanvasMaker& makeCanvas, std::int32
 }  // namespace
 
 void DrawGallerySheet(platform::Canvas& sheet, const CanvasMaker& makeCanvas) {
-  constexpr int kTypes = 14;
+  const std::span<const ButtonLook> looks = Looks();
+  const int columns = static_cast<int>(looks.size());
+  auto columnX = [](int column) { return kLabelW + column * (kCellW + kGap); };
   int height = kHeaderH + kGap;
   for (Row r : kRows) height += (Tall(r) ? kTallH : kCellH) + kGap;
-  sheet.Resize(kLabelW + kTypes * (kCellW + kGap) + kGap, height);
+  sheet.Resize(columnX(columns) + kGap, height);
   sheet.Clear(kBackground);
   sheet.SetFont(platform::FontSpec{});
-  for (int t = 1; t <= kTypes; ++t) {
-    const int x = kLabelW + (t - 1) * (kCellW + kGap);
-    sheet.DrawText(std::to_string(t), {x, 2, x + kCellW, kHeaderH}, kLabelColour);
+  for (int column = 0; column < columns; ++column) {
+    const int x = columnX(column);
+    sheet.DrawText(std::to_string(looks[column].type), {x, 2, x + kCellW, kHeaderH}, kLabelColour);
   }
   int y = kHeaderH + kGap;
   for (Row r : kRows) {
     const int h = Tall(r) ? kTallH : kCellH;
     sheet.DrawText(kRowNames[static_cast<int>(r)], {0, y + (h - 13) / 2, kLabelW, y + h}, kLabelColour);
-    for (int t = 1; t <= kTypes; ++t) DrawCell(sheet, makeCanvas, t, r, kLabelW + (t - 1) * (kCellW + kGap), y);
+    for (int column = 0; column < columns; ++column) {
+      DrawCell(sheet, makeCanvas, looks[column].type, r, columnX(column), y);
+    }
     y += h + kGap;
   }
 }

@@ -1,6 +1,7 @@
 // The gallery: every ButtonType side by side in every look, drawn through the
 // drawing seam so that each desktop draws the same sheet with its own canvas.
-// Columns are the types 1..14; rows are up, hover, down, disabled, focused,
+// Columns are the rows of the table of looks (looks.h) in order of value,
+// headed by the value; rows are up, hover, down, disabled, focused,
 // default-marked, checked, and a picture left, right, above and below the
 // caption. Each button is shown through its window shape on the sheet's
 // background, which is also what a Transparent button captures.

@@ -9,6 +9,7 @@
 
 #include "button/colors.h"
 #include "button/facet_button.h"
+#include "button/looks.h"
 
 namespace mw::button {
 namespace {
@@ -108,7 +109,7 @@ LoadReport FacetButton::ReadProperties(const PropertyBag& bag, const PictureLoad
     if (!known) report.skipped.push_back(Concat({"\"", e.key, "\" skipped: not a setting of the button"}));
   }
   BagReader in(bag, loader, report);
-  s_.buttonType = in.Int32("BTYPE", Standard3D);
+  s_.buttonType = in.Int32("BTYPE", kDefaultButtonType);
   s_.caption = in.Text("TX", "");
   s_.enabled = in.Flag("ENAB", true);
   ApplyFont(in.Font("FONT", surface_.font));

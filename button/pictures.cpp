@@ -5,6 +5,7 @@
 
 #include "button/colors.h"
 #include "button/facet_button.h"
+#include "button/looks.h"
 
 namespace mw::button {
 namespace {
@@ -62,7 +63,8 @@ void FacetButton::DrawPictures(int pictureState) {
   const PictureRef& over = s_.pictureOver;
   const int x = st_.pictureX, y = st_.pictureY, w = st_.pictureWidth, h = st_.pictureHeight;
   const Rgb mask = c_.maskColorValue;
-  const std::int32_t t = s_.buttonType;
+  const ButtonLook& look = LookOf(s_.buttonType);
+  const bool lifts = look.pictureHover == PictureHover::Lift;
   auto plain = [&](const PictureRef& p, int px, int py, bool grey = false, bool blend = false) {
     DrawPictureBits(px, py, w, h, p, mask, kNoSolid, false, grey, blend);
   };
@@ -72,8 +74,8 @@ void FacetButton::DrawPictures(int pictureState) {
 
   if (pictureState == kPictureUp && !st_.isOver) {
     DrawPictureEffect(0, normal);
-    plain(normal, x, y, s_.useGreyscale, t == HoverHighlight);
-  } else if (pictureState == kPictureUp && t == HoverHighlight) {
+    plain(normal, x, y, s_.useGreyscale, lifts);
+  } else if (pictureState == kPictureUp && lifts) {
     DrawPictureEffect(-1, normal);
     silhouette(x + 1, y + 1, c_.shadowColor, false);
     plain(normal, x - 1, y - 1);
@@ -81,23 +83,22 @@ void FacetButton::DrawPictures(int pictureState) {
     const PictureRef& p = over ? over : normal;
     DrawPictureEffect(0, p);
     plain(p, x, y);
-  } else if (pictureState == kPictureDown && over && t != HoverHighlight) {
-    const int d = t == Etched ? 0 : 1;
+  } else if (pictureState == kPictureDown && over && !lifts) {
+    const int d = look.pressedPictureShift;
     plain(over, x + d, y + d);
-  } else if (pictureState == kPictureDown && (t == Etched || t == HoverHighlight)) {
-    DrawPictureEffect(0, normal);
-    plain(normal, x, y);
   } else if (pictureState == kPictureDown) {
-    DrawPictureEffect(1, normal);
-    plain(normal, x + 1, y + 1);
+    const int d = look.pressedPictureShift;
+    DrawPictureEffect(d, normal);
+    plain(normal, x + d, y + d);
   } else if (pictureState == kPictureDisabled) {
-    if (t == RoundedGradient) {
-      plain(normal, x + 1, y + 1, true);
-    } else if (t == Etched || t == Soft3D || t == HoverHighlight) {
-      silhouette(x, y, t == HoverHighlight ? ShiftColor(c_.shadowColor, 13) : c_.shadowColor, true);
-    } else {
-      silhouette(x + 1, y + 1, c_.highlightColor, true);
-      silhouette(x, y, c_.shadowColor, true);
+    switch (look.disabledPicture) {
+      case DisabledPicture::GreyMoved: plain(normal, x + 1, y + 1, true); break;
+      case DisabledPicture::Shadow: silhouette(x, y, c_.shadowColor, true); break;
+      case DisabledPicture::FaintShadow: silhouette(x, y, ShiftColor(c_.shadowColor, 13), true); break;
+      case DisabledPicture::Engraved:
+        silhouette(x + 1, y + 1, c_.highlightColor, true);
+        silhouette(x, y, c_.shadowColor, true);
+        break;
     }
   }
   if (s_.picturePosition == PictureBehind) DrawCaption(st_.captionStyle);
@@ -106,10 +107,10 @@ void FacetButton::DrawPictures(int pictureState) {
 void FacetButton::DrawPictureEffect(int offset, const PictureRef& picture) {
   if (s_.specialEffect <= 0) return;
   Rgb base = c_.faceColor;
-  if (s_.buttonType == RoundedGradient) {
+  if (LookOf(s_.buttonType).pictureEffectsOnBrightFace) {
     base = c_.brightFaceColor;
   } else if (offset == -1 && s_.colorScheme != CustomColors) {
-    base = c_.hoverFillColor;
+    base = c_.hoverFillColor;  // a lifted picture stands on the hover fill
   }
   const int a = s_.specialEffect == EffectSunken ? 40 : -40;
   const int x = st_.pictureX + offset, y = st_.pictureY + offset;

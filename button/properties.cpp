@@ -6,6 +6,7 @@
 
 #include "button/facet_button.h"
 #include "button/hand_cursor.h"
+#include "button/looks.h"
 
 namespace mw::button {
 
@@ -18,7 +19,7 @@ void FacetButton::InitProperties() {
   s_.enabled = s_.showFocusRect = s_.useMaskColor = true;
   s_.caption = site_->AmbientName();
   ApplyFont(site_->AmbientFont());
-  s_.buttonType = Standard3D;
+  s_.buttonType = kDefaultButtonType;
   s_.colorScheme = SystemColors;
   ApplyColorScheme();
   s_.backColor = s_.backOver = c_.faceColor;
@@ -66,11 +67,12 @@ void FacetButton::SetMaskColor(OleColor value) {
 
 void FacetButton::SetButtonType(std::int32_t value) {
   s_.buttonType = value;
-  if (value == Etched && !site_->UserMode()) {
+  const ButtonLook& look = LookOf(value);
+  if (look.boldInDesign && !site_->UserMode()) {
     platform::FontSpec bold = surface_.font;
     bold.weight = 700;
     ApplyFont(bold);
-  } else if (value == Transparent && st_.redrawEnabled) {
+  } else if (look.seeThrough && st_.redrawEnabled) {
     CaptureBackground();
   }
   Resize(st_.buttonWidth, st_.buttonHeight);
@@ -250,7 +252,7 @@ void FacetButton::SetValue(bool value) {
 void FacetButton::DisableRefresh() { st_.redrawEnabled = false; }
 
 void FacetButton::Refresh() {
-  if (s_.buttonType == Transparent) CaptureBackground();
+  if (LookOf(s_.buttonType).seeThrough) CaptureBackground();
   ApplyColorScheme();
   LayoutCaption();
   st_.redrawEnabled = true;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "button/facet_button.h"
+#include "button/looks.h"
 
 namespace mw::button {
 
@@ -23,13 +24,13 @@ void FacetButton::RedrawButton(std::uint8_t state, bool force) {
   }
   DrawRectangle(0, 0, st_.buttonWidth, st_.buttonHeight, c_.faceColor, false);
   if (!s_.enabled) {
-    DrawFace(Look::Disabled);
+    DrawFace(FaceLook::Disabled);
     DrawPictures(kPictureDisabled);
   } else if (state == kStateUp) {
-    DrawFace(Look::Up);
+    DrawFace(FaceLook::Up);
     DrawPictures(kPictureUp);
   } else if (state == kStateDown) {
-    DrawFace(Look::Down);
+    DrawFace(FaceLook::Down);
     DrawPictures(kPictureDown);
   }
   if (hoverColors) {
@@ -89,13 +90,8 @@ void FacetButton::Resize(int width, int height) {
   if (canvas_.Width() != width || canvas_.Height() != height) canvas_.Resize(width, height);
   st_.buttonWidth = width;
   st_.buttonHeight = height;
-  int inset = 4, move = 0;
-  if (s_.buttonType >= ThinRaised && s_.buttonType <= Oval) {
-    inset = 3;
-  } else if (s_.buttonType == GradientFramed) {
-    inset = 5;
-    move = 1;
-  }
+  const ButtonLook& look = LookOf(s_.buttonType);
+  const int inset = look.focusInset, move = look.focusShift;
   st_.focusRect = {inset + move, inset + move, width - inset + move, height - inset + move};
   LayoutCaption();
   MakeButtonRegion();
@@ -104,7 +100,7 @@ void FacetButton::Resize(int width, int height) {
 }
 
 void FacetButton::Show() {
-  if (s_.buttonType == Transparent) {
+  if (LookOf(s_.buttonType).seeThrough) {
     if (!st_.background) st_.background = platform::PixelRows(st_.buttonWidth, st_.buttonHeight);
     CaptureBackground();
   }

@@ -1,30 +1,23 @@
-// The window shape of each button type, and the parent's pixels behind a
-// Transparent button.
+// The window shape of each look, and the parent's pixels behind a
+// see-through button.
 #include "button/facet_button.h"
+#include "button/looks.h"
 
 namespace mw::button {
 
 void FacetButton::MakeButtonRegion() {
   const int W = st_.buttonWidth, H = st_.buttonHeight;
   platform::Region region{platform::Region::Kind::Rectangle, W, H, {}};
-  switch (s_.buttonType) {
-    case FramedRaised:
-    case GradientFramed:
-      region.removed = {{0, 0}, {W - 1, 0}, {0, H - 1}, {W - 1, H - 1}};
-      break;
-    case Etched:
-      region.removed = {{W - 1, 0}, {0, H - 1}};
-      break;
-    case RoundedGradient:
-    case RoundedFramed:
+  switch (LookOf(s_.buttonType).shape) {
+    case WindowShape::Rectangle: break;
+    case WindowShape::CornersCut: region.removed = {{0, 0}, {W - 1, 0}, {0, H - 1}, {W - 1, H - 1}}; break;
+    case WindowShape::TwoCornersCut: region.removed = {{W - 1, 0}, {0, H - 1}}; break;
+    case WindowShape::CornersRounded:
       region.removed = {{0, 0},         {1, 0},         {0, 1},         {W - 2, 0},
                         {W - 1, 0},     {W - 1, 1},     {0, H - 2},     {0, H - 1},
                         {1, H - 1},     {W - 1, H - 2}, {W - 2, H - 1}, {W - 1, H - 1}};
       break;
-    case Oval:
-      region.kind = platform::Region::Kind::Ellipse;
-      break;
-    default: break;
+    case WindowShape::Ellipse: region.kind = platform::Region::Kind::Ellipse; break;
   }
   st_.buttonRegion = std::move(region);
 }

@@ -25,6 +25,9 @@ enum ButtonTypeValue : std::int32_t {
   Oval = 13,
   GradientFramed = 14,
 };
+// The highest value with a name: every value 1..kLastButtonType has a row in
+// the table of looks (looks.h), and no other value has one.
+constexpr std::int32_t kLastButtonType = GradientFramed;
 
 enum ColorSchemeValue : std::int32_t { SystemColors = 1, CustomColors = 2, ClassicGrey = 3, ContainerColors = 4 };
 
@@ -52,6 +55,9 @@ enum CaptionStyle : std::uint8_t {
 // Face states: only these two are painted; hover is the up state with isOver.
 constexpr std::uint8_t kStateUp = 0;
 constexpr std::uint8_t kStateDown = 2;
+
+// The faces every type paints (hover is the up face with isOver).
+enum class FaceLook : std::uint8_t { Up, Down, Disabled };
 
 // Picture states of DrawPictures.
 constexpr int kPictureUp = 0, kPictureDown = 1, kPictureDisabled = 2;

@@ -1,12 +1,13 @@
-// The faces of the fourteen types on both canvases: up, hover, down,
-// disabled and focused, in the ClassicGrey scheme (fixed colours on both
-// desktops) and without a caption, so that only rectangles, straight lines,
-// pixels and focus frames are compared exactly. The oval and the corner
-// diagonals of RoundedFramed follow each canvas's rasterisation.
+// The faces of every look on both canvases: up, hover, down, disabled and
+// focused, in the ClassicGrey scheme (fixed colours on both desktops) and
+// without a caption, so that only rectangles, straight lines, pixels and
+// focus frames are compared exactly. Faces with an ellipse or diagonals
+// follow each canvas's rasterisation.
 #include <memory>
 #include <string>
 
 #include "button/facet_button.h"
+#include "button/looks.h"
 #include "desks/canvas_check/check_parts.h"
 
 namespace mw::canvascheck {
@@ -14,9 +15,10 @@ namespace mw::canvascheck {
 int CheckFaces() {
   std::vector<DrawCase> cases;
   const char* const looks[] = {"up", "hover", "down", "disabled", "focused"};
-  for (std::int32_t type = 1; type <= 14; ++type) {
+  for (const button::ButtonLook& row : button::Looks()) {
+    const std::int32_t type = row.type;
     for (int look = 0; look < 5; ++look) {
-      const bool exact = type != button::Oval && type != button::RoundedFramed;
+      const bool exact = !row.rasterisedCurves;
       cases.push_back({"face-" + std::to_string(type) + "-" + looks[look], exact, 75, 23,
                        [type, look](platform::Canvas& c) {
                          button::FacetButton b(c);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "button/facet_button.h"
+#include "button/looks.h"
 #include "platform/sim/canvas/soft_canvas.h"
 #include "desks/canvas_check/check_parts.h"
 #include "platform/win32/gdi/gdi_canvas.h"
@@ -63,7 +64,8 @@ void Pump() {
 // pixel for pixel (the ellipse is only reported). Returns the failures.
 int CheckShapes() {
   int failures = 0;
-  for (std::int32_t type : {1, 2, 3, 4, 5, 13, 14}) {
+  for (const button::ButtonLook& look : button::Looks()) {
+    const std::int32_t type = look.type;
     platform::SoftCanvas canvas;
     FacetButton b(canvas);
     b.InitProperties();
@@ -75,7 +77,7 @@ int CheckShapes() {
     for (int y = -1; y <= 23; ++y)
       for (int x = -1; x <= 75; ++x) differ += (PtInRegion(rgn, x, y) != FALSE) != shape.Contains(x, y);
     DeleteObject(rgn);
-    const bool exact = type != 13;
+    const bool exact = look.shape != button::WindowShape::Ellipse;
     std::printf("%s shape of type %d: %d pixels differ\n", differ == 0 ? "same     " : (exact ? "DIFFERENT" : "differs  "),
                 static_cast<int>(type), differ);
     if (differ && exact) ++failures;

@@ -141,7 +141,7 @@ const std::vector<FaceCase>& Cases() {
       {GradientFramed, Look::Disabled, kFocus, {{10, 4, 0xF5F5F5}, {0, 5, 0x4E4E4E}, {5, 2, Hi}, {6, 6, 0xF0F0F0}}},
       // Types without a face: the face colour only.
       {0, Look::Down, kFocus, {{0, 0, F}, {4, 4, F}}},
-      {15, Look::Up, kFocus, {{0, 0, F}, {4, 4, F}}},
+      {kLastButtonType + 1, Look::Up, kFocus, {{0, 0, F}, {4, 4, F}}},
   };
   return cases;
 }

@@ -307,7 +307,7 @@ TEST(Interaction, ArbitraryInputOnEveryType) {
     seed = seed * 1664525u + 1013904223u;
     return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
   };
-  for (std::int32_t type = 0; type <= 15; ++type) {
+  for (std::int32_t type = 0; type <= kLastButtonType + 1; ++type) {
     Pointer t;
     t.button.SetButtonType(type);
     for (int step = 0; step < 600; ++step) {

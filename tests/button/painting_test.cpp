@@ -300,7 +300,7 @@ TEST(RedrawButton, EveryLookPaintsOnTinySurfaces) {
   const PictureRef picture =
       testing::PictureFromRows({"mkm", "kwk", "mkm"}, {{'m', 0xC0C0C0}, {'k', 0}, {'w', 0xFFFFFF}});
   for (auto [w, h] : {std::pair{0, 0}, {1, 1}, {2, 1}, {1, 3}, {3, 3}, {5, 4}}) {
-    for (std::int32_t type = 0; type <= 15; ++type) {
+    for (std::int32_t type = 0; type <= kLastButtonType + 1; ++type) {
       testing::ButtonOnCanvas t(w, h);
       t.button.SetButtonType(type);
       t.button.SetPictureNormal(picture);

@@ -11,14 +11,17 @@
 //   MELOWISP_LEAK_REPAINTS=100000 ctest --preset native -L leak
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "button/facet_button.h"
+#include "button/looks.h"
 #include "platform/sim/canvas/soft_canvas.h"
 #include "tests/support/alloc_counter.h"
 
@@ -130,6 +133,15 @@ TEST_P(RepaintLeakTest, RepaintsKeepTheHeapAsItWas) {
 
   EXPECT_EQ(after.blocks, warm.blocks) << "blocks held after " << repaints << " repaints";
   EXPECT_EQ(after.bytes, warm.bytes) << "bytes held after " << repaints << " repaints";
+}
+
+// A look without a case here would never be watched.
+TEST(RepaintLeakCases, CoverEveryLook) {
+  for (const ButtonLook& look : Looks()) {
+    const bool covered =
+        std::any_of(std::begin(kCases), std::end(kCases), [&](const LeakCase& c) { return c.type == look.type; });
+    EXPECT_TRUE(covered) << "type " << look.type << " has no case";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, RepaintLeakTest, ::testing::ValuesIn(kCases),

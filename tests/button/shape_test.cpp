@@ -27,7 +27,7 @@ TEST(ButtonRegion, EachTypeCutsItsCorners) {
     std::vector<Point> cut;
   } cases[] = {{FramedRaised, four},   {GradientFramed, four},      {Etched, {{74, 0}, {0, 22}}},
                {RoundedGradient, rounded}, {RoundedFramed, rounded}, {Standard3D, {}},
-               {Transparent, {}},      {0, {}},                     {15, {}}};
+               {Transparent, {}},      {0, {}},                     {kLastButtonType + 1, {}}};
   for (const auto& c : cases) {
     ButtonOnCanvas t(75, 23);
     t.button.SetButtonType(c.type);
