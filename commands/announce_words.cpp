@@ -1,5 +1,7 @@
+// Announcement, automatic and voice-bar words. The song lines are composed
+// by the announcer when the word runs; the other replies are typed exactly
+// as written ("<n>" is the chat client's line break).
 #include "announcer/song_lines.h"
-#include "commands/replies.h"
 #include "commands/words.h"
 #include "host/chat_output.h"
 #include "hostcontrols/voice_bar.h"
@@ -25,46 +27,47 @@ void Both(Form1& form) {
 // The switches do not look at the current state. Timer3 feeds both automatic
 // modes, so switching either mode off stops it for both.
 void Auto(Form1& form) {
-  PostToChat(replies::kAuto);
+  PostToChat("/emit <n><n>** Auto Post engaged **<n><n>");
   form.Timer3.SetEnabled(true);
   form.Timer4.SetEnabled(true);
 }
 
 void NoAuto(Form1& form) {
-  PostToChat(replies::kNoAuto);
+  PostToChat("/emit <n><n>** Auto Post Disengaged **<n><n>");
   form.Timer3.SetEnabled(false);
   form.Timer4.SetEnabled(false);
 }
 
 void AutoStat(Form1& form) {
-  PostToChat(replies::kAutoStat);
+  PostToChat("/emit <n><n>** Auto Yahoo! Song status engaged **<n><n>");
   form.Timer3.SetEnabled(true);
   form.Timer5.SetEnabled(true);
 }
 
 void NoStat(Form1& form) {
-  PostToChat(replies::kNoStat);
+  PostToChat("/emit <n><n>** Auto Yahoo! Song status Disengaged **<n><n>");
   form.Timer3.SetEnabled(false);
   form.Timer5.SetEnabled(false);
 }
 
+// "vox" and "vox2" give the same hint, and so do "mute" and "mute2".
 void Vox(Form1&) {
-  PostToChat(replies::kVox);
+  PostToChat("/emit <n><n>** YahELite VoxBar Locked/Unlocked ** 'use /ex vox to toggle on/off'<n><n>");
   LockVoxBar();
 }
 
 void Vox2(Form1&) {
-  PostToChat(replies::kVox2);
+  PostToChat("/emit <n><n>** YahELite YahVox Locked/Unlocked ** 'use /ex vox to toggle on/off'<n><n>");
   LockYahVox();
 }
 
 void Mute(Form1&) {
-  PostToChat(replies::kMute);
+  PostToChat("/emit <n><n>** YahELite VoxBar Muted/UnMuted ** 'use /ex mute to toggle on/off'<n><n>");
   MuteVoxBar();
 }
 
 void Mute2(Form1&) {
-  PostToChat(replies::kMute2);
+  PostToChat("/emit <n><n>** YahELite YahVox Muted/UnMuted ** 'use /ex mute to toggle on/off'<n><n>");
   MuteYahVox();
 }
 

@@ -1,4 +1,5 @@
-#include "commands/replies.h"
+// Window words: the action first, then the reply, typed exactly as written
+// ("<n>" is the chat client's line break).
 #include "commands/words.h"
 #include "host/chat_output.h"
 #include "platform/lifetime.h"
@@ -18,29 +19,29 @@ void Cls(Form1& form) {
   const platform::ClosingSteps closing;
   if (form.hwnd) Desk().SendMessage(form.hwnd, wm::Close, 0, 0);
   CloseWinamp();
-  PostToChat(replies::kCls);
+  PostToChat("/emit <n><n>** Melowisp and Winamp Successfully Closed **<n><n>");
 }
 
 void Sys(Form1& form) {
   AddTrayIcon(form.hwnd, "Melowisp", Desk().ProgramIcon());
   HideForm(form.hwnd);
-  PostToChat(replies::kSys);
+  PostToChat("/emit <n><n>** Minimised To System Tray **  /ex res to restore **<n><n>");
 }
 
 void Res(Form1& form) {
   RemoveTrayIcon();
   Desk().ShowWindow(form.hwnd, true);
-  PostToChat(replies::kRes);
+  PostToChat("/emit <n><n>** Restored from System Tray **  /ex sys to Return to System Tray **<n><n>");
 }
 
 void Hide(Form1& form) {
   HideForm(form.hwnd);
-  PostToChat(replies::kHide);
+  PostToChat("/emit <n><n>** Hidden Mode **<n><n>");
 }
 
 void Show(Form1& form) {
   Desk().ShowWindow(form.hwnd, true);
-  PostToChat(replies::kShow);
+  PostToChat("/emit <n><n>** Visible Mode **<n><n>");
 }
 
 }  // namespace mw::words

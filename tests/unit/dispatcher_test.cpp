@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string_view>
+#include <vector>
+
 #include "commands/dispatcher.h"
 #include "host/yhlt.h"
 #include "platform/messages.h"
@@ -9,14 +14,50 @@
 namespace mw {
 namespace {
 
-TEST(CommandTable, HoldsTheThirtyNineWordsInOrder) {
+// The table's order, kept here a second time so that a change of order is
+// never unnoticed: a new word goes into this list at its place in the table.
+TEST(CommandTable, HoldsItsWordsInOrder) {
   const char* words[] = {"test",  "play",  "pause",  "stop",     "skip",   "prev",   "ver",   "shuff",
                          "cls",   "sys",   "res",    "tag",      "add",    "volup",  "voldo", "stats",
                          "post3", "away",  "marquee", "fw",      "rw",     "vox",    "vox2",  "mute",
                          "both",  "hide",  "show",   "help",     "spam",   "mute2",  "auto",  "noauto",
                          "autostat", "nostat", "credit", "post", "post2",  "start",  "finish"};
-  ASSERT_EQ(std::size(words), CommandTable.size());
+  ASSERT_EQ(std::size(words), CommandTable.size()) << "a word was added or taken out: this list follows the table";
   for (std::size_t i = 0; i < CommandTable.size(); ++i) EXPECT_EQ(CommandTable[i].word, words[i]) << i;
+}
+
+TEST(CommandTable, EveryWordIsLowerCaseAndGivenOnce) {
+  std::set<std::string_view> seen;
+  for (const CommandEntry& entry : CommandTable) {
+    EXPECT_FALSE(entry.word.empty());
+    EXPECT_TRUE(std::ranges::none_of(entry.word, [](char c) { return c >= 'A' && c <= 'Z'; })) << entry.word;
+    EXPECT_TRUE(seen.insert(entry.word).second) << entry.word << " twice";
+  }
+}
+
+TEST(FirstUnsoundWord, FindsEmptyCapitalisedAndRepeatedWords) {
+  struct Case {
+    std::vector<std::string_view> words;
+    std::size_t unsound;  // words.size(): none
+  } cases[] = {
+      {{}, 0},
+      {{"play"}, 1},
+      {{"post", "post2", "post3"}, 3},
+      {{"vox", "vox2", "mute", "mute2"}, 4},
+      {{""}, 0},
+      {{"play", ""}, 1},
+      {{"Play"}, 0},
+      {{"play", "pLay"}, 1},
+      {{"play", "PLAY"}, 1},
+      {{"play", "noAuto"}, 1},
+      {{"play", "stop", "play"}, 2},
+      {{"post2", "post", "post2", "Post"}, 2},
+  };
+  for (const Case& c : cases) {
+    std::vector<CommandEntry> table;
+    for (std::string_view word : c.words) table.push_back({word, nullptr});
+    EXPECT_EQ(FirstUnsoundWord(table), c.unsound) << ::testing::PrintToString(c.words);
+  }
 }
 
 TEST(WordMatches, OnlyTheWordAndItsCapitalisedForm) {
