@@ -50,6 +50,7 @@ enum class DisabledPicture : std::uint8_t {
 
 struct ButtonLook {
   std::int32_t type = 0;
+  const char* name = "";             // the value's name, as scenarios and tools write it
   FaceProcedure drawFace = nullptr;  // null only in kNoLook
 
   // The focus frame: the client rectangle shrunk by focusInset on every

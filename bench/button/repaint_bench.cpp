@@ -74,7 +74,7 @@ void BM_CaptionWithEffects(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Repaint75x23);
-BENCHMARK(BM_RepaintType)->DenseRange(1, 14)->ArgName("type");
+BENCHMARK(BM_RepaintType)->DenseRange(1, mw::button::kLastButtonType)->ArgName("type");
 BENCHMARK(BM_CaptionWithEffects);
 BENCHMARK(BM_Repaint75x23WithPicture);
 BENCHMARK(BM_Repaint75x23HoverPicture);

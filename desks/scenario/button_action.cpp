@@ -1,7 +1,8 @@
 #include "desks/scenario/button_action.h"
 
-#include <array>
 #include <charconv>
+
+#include "button/looks.h"
 
 namespace mw::scenario {
 namespace {
@@ -22,15 +23,10 @@ std::pair<std::string_view, std::string_view> Split(std::string_view s) {
   return {s.substr(0, blank), s.substr(blank + 1)};
 }
 
-constexpr std::array<std::string_view, 14> kTypeNames = {
-    "FramedRaised", "Standard3D",     "RoundedGradient", "RoundedFramed", "Etched",
-    "Soft3D",       "ThinRaised",     "HoverThin",       "HoverHighlight", "PictureOnly",
-    "Transparent",  "HoverRaised",    "Oval",            "GradientFramed"};
-
 bool ParseType(std::string_view s, int* out) {
-  for (std::size_t i = 0; i < kTypeNames.size(); ++i) {
-    if (s == kTypeNames[i]) {
-      *out = static_cast<int>(i) + 1;
+  for (const button::ButtonLook& look : button::Looks()) {
+    if (s == look.name) {
+      *out = look.type;
       return true;
     }
   }

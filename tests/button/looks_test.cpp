@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "button/looks.h"
 
@@ -32,6 +33,19 @@ TEST(Looks, ValuesWithoutANameHaveNoFaceAndThePlainestRules) {
   EXPECT_EQ(kNoLook.shape, WindowShape::Rectangle);
   EXPECT_FALSE(kNoLook.seeThrough);
   EXPECT_FALSE(kNoLook.boldInDesign);
+}
+
+// Scenarios name a look by its row's name: every name is the value's own and
+// names no other row.
+TEST(Looks, NamesAreGivenOnce) {
+  for (const ButtonLook& look : Looks()) {
+    EXPECT_NE(std::string_view(look.name), "") << "type " << look.type;
+    for (const ButtonLook& other : Looks()) {
+      if (&other != &look) {
+        EXPECT_NE(std::string_view(look.name), other.name) << "type " << look.type;
+      }
+    }
+  }
 }
 
 // The focus frame lies inside the client area on every size, and a pressed
