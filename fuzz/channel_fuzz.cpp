@@ -13,8 +13,9 @@
 //   bit 7     the byte count is the payload's size; otherwise two bytes give
 //             it (0..1023) and the payload is repeated to fill it
 //
-// After each input: the mailbox Form1.Edit1 holds at most 511 characters and
-// no zero character.
+// After each input: the mailbox Form1.Edit1 holds well-formed UTF-8, at most
+// 511 characters (one for each byte of the chat client's code page) and no
+// zero character.
 //
 // An automatic mode on while the percentage played reads 100 (the player
 // paused at the very end of a track) makes Timer4 and Timer5 due again as
@@ -33,6 +34,7 @@
 #include "fuzz/fuzz_check.h"
 #include "host/yhlt.h"
 #include "platform/messages.h"
+#include "platform/text.h"
 #include "desks/sim/sim_run.h"
 #include "desks/scenario/transcript.h"
 #include "winamp/now_playing.h"
@@ -93,7 +95,9 @@ class World {
   void CheckMailbox() {
     if (!run_.RunningProgram()) return;
     const std::string& mailbox = Form().Edit1;
-    FUZZ_CHECK(mailbox.size() <= mw::kMaxPayload, "the mailbox holds more than 511 characters");
+    FUZZ_CHECK(mw::platform::text::Utf16Length(mailbox) <= mw::kMaxPayload, "the mailbox holds more than 511 characters");
+    FUZZ_CHECK(mw::platform::text::Utf16ToUtf8(mw::platform::text::Utf8ToUtf16(mailbox)) == mailbox,
+               "the mailbox holds malformed UTF-8");
     FUZZ_CHECK(mailbox.find('\0') == std::string::npos, "the mailbox holds a zero character");
   }
 

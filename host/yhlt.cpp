@@ -52,7 +52,11 @@ void ReceiveCommand(platform::WParam wParam, platform::LParam lParam) {
 
   std::array<char, kMaxPayload + 2> buffer{};  // the payload, then at least two zero bytes
   if (record.cbData != 0) std::memcpy(buffer.data(), record.lpData, record.cbData);
-  mailboxOwner->Edit1.assign(buffer.data(), ::strnlen(buffer.data(), buffer.size()));
+  // The chat client writes in the system code page; the word is kept as the
+  // program keeps all text, in UTF-8. The command words are ASCII, the same
+  // bytes in either.
+  const std::string_view payload(buffer.data(), ::strnlen(buffer.data(), buffer.size()));
+  mailboxOwner->Edit1 = Desk().FromSystemCodePage(payload);
   mailboxOwner->Timer1.Wake();
 }
 

@@ -16,7 +16,10 @@ using LParam = std::intptr_t;
 using LResult = std::intptr_t;
 using ProcessId = std::uint32_t;  // 0: unknown
 
-// A window procedure of the program. Text is in the system's 8-bit code page.
+// A window procedure of the program. Text is UTF-8 throughout the program:
+// in window messages (WM_SETTEXT, WM_GETTEXT, and WM_GETTEXTLENGTH in bytes),
+// captions, boxes, the clipboard and the tray. Each desktop converts it to
+// and from what the window system and other programs keep.
 using WndProc = LResult (*)(Hwnd, std::uint32_t msg, WParam, LParam);
 // A window's previous procedure, opaque to the program: hand it back to
 // CallWindowProc.
@@ -38,7 +41,8 @@ inline constexpr unsigned kPeerTimeoutMs = 200;
 inline constexpr const char* kMainWindowClass = "MelowispForm1";
 inline constexpr const char* kSettingsWindowClass = "MelowispForm2";
 
-// The notification-area record, in the fields of the system's ANSI record.
+// The notification-area record, in the fields of the system's record; the
+// tip is UTF-8 ended by a zero byte.
 struct TrayIconRecord {
   std::uint32_t cbSize = 0;
   Hwnd hWnd = 0;
@@ -84,8 +88,12 @@ class Desktop {
   virtual ProcessId WindowProcess(Hwnd) = 0;
   virtual std::string ClassName(Hwnd, std::size_t bufferSize) = 0;
   // The caption the window system keeps for a top-level window, at most
-  // bufferSize - 1 characters; never waits for the window's program.
+  // bufferSize - 1 UTF-16 units, cut between two characters; never waits for
+  // the window's program.
   virtual std::string WindowCaption(Hwnd, std::size_t bufferSize) = 0;
+  // Text another program wrote in the system's 8-bit code page (the
+  // extension channel's payload), as UTF-8.
+  virtual std::string FromSystemCodePage(std::string_view bytes) = 0;
 
   // --- input and the foreground
   // Brings the top-level window with this exact title to the foreground.

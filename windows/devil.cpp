@@ -1,4 +1,5 @@
 #include "windows/devil.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,10 +26,10 @@ void AddTrayIcon(platform::Hwnd window, std::string_view tip, std::uintptr_t ico
   TrayIconData.uCallbackMessage = kTrayCallbackMessage;
   TrayIconData.hIcon = icon;
   char* field = TrayIconData.szTip;
-  const std::size_t n = std::min(tip.size(), sizeof TrayIconData.szTip - 1);
+  const std::string_view cut = platform::text::CutToBytes(tip, sizeof TrayIconData.szTip - 1);  // whole characters
   std::memset(field, ' ', sizeof TrayIconData.szTip);
-  std::memcpy(field, tip.data(), n);
-  field[n] = '\0';
+  std::memcpy(field, cut.data(), cut.size());
+  field[cut.size()] = '\0';
   Desk().NotifyIcon(platform::kNimAdd, TrayIconData);
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/messages.h"
+#include "platform/text.h"
 
 namespace mw::sim {
 
@@ -33,6 +34,19 @@ Hwnd SimDesktop::CreateSimWindow(std::string windowClass, std::string text, Hwnd
   w.handler = std::move(handler);
   if (SimWindow* p = Window(parent)) p->children.push_back(hwnd);
   return hwnd;
+}
+
+void SimDesktop::MakeAnsi(Hwnd hwnd) {
+  SimWindow* w = Window(hwnd);
+  if (!w) return;
+  w->ansi = true;
+  SetWindowText(hwnd, w->text);
+}
+
+void SimDesktop::SetWindowText(Hwnd hwnd, std::string_view utf8) {
+  SimWindow* w = Window(hwnd);
+  if (!w) return;
+  w->text = w->ansi ? platform::text::FromCodePage1252(platform::text::ToCodePage1252(utf8)) : std::string(utf8);
 }
 
 SimWindow* SimDesktop::Window(Hwnd hwnd) {
@@ -199,8 +213,10 @@ std::string SimDesktop::ClassName(Hwnd hwnd, std::size_t bufferSize) {
 std::string SimDesktop::WindowCaption(Hwnd hwnd, std::size_t bufferSize) {
   SimWindow* w = Window(hwnd);
   if (!w || bufferSize == 0) return {};
-  return w->text.substr(0, bufferSize - 1);
+  return std::string(platform::text::CutToUtf16Units(w->text, bufferSize - 1));
 }
+
+std::string SimDesktop::FromSystemCodePage(std::string_view bytes) { return platform::text::FromCodePage1252(bytes); }
 
 void SimDesktop::Activate(Hwnd hwnd) {
   foreground_ = hwnd;
@@ -337,17 +353,17 @@ LResult SimDesktop::DefWindowProc(Hwnd hwnd, std::uint32_t msg, WParam w, LParam
   if (!win) return 0;
   switch (msg) {
     case wm::SetText:
-      win->text = l ? reinterpret_cast<const char*>(l) : "";
+      SetWindowText(hwnd, l ? reinterpret_cast<const char*>(l) : "");
       return 1;
     case wm::GetTextLength:
       return static_cast<LResult>(win->text.size());
     case wm::GetText: {
       if (w == 0 || l == 0) return 0;
-      const std::size_t n = std::min<std::size_t>(w - 1, win->text.size());
+      const std::string_view text = platform::text::CutToBytes(win->text, static_cast<std::size_t>(w) - 1);
       char* out = reinterpret_cast<char*>(l);
-      std::memcpy(out, win->text.data(), n);
-      out[n] = '\0';
-      return static_cast<LResult>(n);
+      std::memcpy(out, text.data(), text.size());
+      out[text.size()] = '\0';
+      return static_cast<LResult>(text.size());
     }
     case wm::Close:
       DestroyWindow(hwnd);

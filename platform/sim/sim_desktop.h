@@ -35,7 +35,10 @@ using Handler = std::function<std::optional<LResult>(Hwnd, std::uint32_t, WParam
 
 struct SimWindow {
   std::string windowClass;
-  std::string text;
+  std::string text;  // UTF-8, as the window system keeps it
+  // The window keeps its text in the desktop's 8-bit code page
+  // (Windows-1252): a character the code page lacks is stored as "?".
+  bool ansi = false;
   Hwnd parent = 0;
   std::vector<Hwnd> children;
   ProcessId process = 0;
@@ -67,6 +70,11 @@ class SimDesktop final : public platform::Desktop {
   Hwnd CreateSimWindow(std::string windowClass, std::string text, Hwnd parent, ProcessId process,
                        Handler handler);
   SimWindow* Window(Hwnd hwnd);
+  // From now on the window keeps its text in the code page, its present
+  // text included.
+  void MakeAnsi(Hwnd hwnd);
+  // The window's text, as setting it by WM_SETTEXT would leave it.
+  void SetWindowText(Hwnd hwnd, std::string_view utf8);
   void SetForeground(Hwnd hwnd) { foreground_ = hwnd; }
   // A window that takes the foreground back at once whenever another window
   // gets it (0: none).
@@ -118,6 +126,7 @@ class SimDesktop final : public platform::Desktop {
   ProcessId WindowProcess(Hwnd) override;
   std::string ClassName(Hwnd, std::size_t bufferSize) override;
   std::string WindowCaption(Hwnd, std::size_t bufferSize) override;
+  std::string FromSystemCodePage(std::string_view bytes) override;
   bool ActivateByTitle(std::string_view title) override;
   Hwnd ForegroundWindow() override { return Window(foreground_) ? foreground_ : 0; }
   void PressEnter(Hwnd target) override;

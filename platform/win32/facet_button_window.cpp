@@ -9,6 +9,7 @@
 #include "button/facet_button.h"
 #include "button/property_bag.h"
 #include "button/window_input.h"
+#include "platform/text.h"
 #include "platform/win32/gdi/gdi_canvas.h"
 #include "platform/win32/gdi/window_pixels.h"
 
@@ -88,7 +89,7 @@ class ButtonWindow final : public button::ButtonSite {
         break;
       default: break;
     }
-    return DefWindowProcA(hwnd, msg, w, l);
+    return DefWindowProcW(hwnd, msg, w, l);
   }
 
   void Destroyed() { button_.OnDestroyed(); }
@@ -118,9 +119,9 @@ class ButtonWindow final : public button::ButtonSite {
   }
   void PumpEvents() override {
     MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&m);
-      DispatchMessageA(&m);
+      DispatchMessageW(&m);
     }
   }
   void SetOverTimer(bool enabled) override {
@@ -174,12 +175,12 @@ class ButtonWindow final : public button::ButtonSite {
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   auto* self = static_cast<ButtonWindow*>(GetPropA(hwnd, kSelf));
-  if (!self) return DefWindowProcA(hwnd, msg, w, l);
+  if (!self) return DefWindowProcW(hwnd, msg, w, l);
   if (msg == WM_NCDESTROY) {
     RemovePropA(hwnd, kSelf);
     self->Destroyed();
     delete self;
-    return DefWindowProcA(hwnd, msg, w, l);
+    return DefWindowProcW(hwnd, msg, w, l);
   }
   return self->Handle(msg, w, l);
 }
@@ -188,16 +189,20 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
 
 platform::Hwnd CreateFacetButtonWindow(platform::Hwnd parentHandle, const platform::ControlSpec& spec) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA wc = {};
+  const std::u16string classUnits = platform::text::Utf8ToUtf16(kFacetButtonClass);
+  const std::wstring className(classUnits.begin(), classUnits.end());
+  WNDCLASSEXW wc = {};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = ButtonProc;
   wc.hInstance = instance;
   wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  wc.lpszClassName = kFacetButtonClass;
-  RegisterClassExA(&wc);
+  wc.lpszClassName = className.c_str();
+  RegisterClassExW(&wc);
   HWND parent = reinterpret_cast<HWND>(parentHandle);
   auto window = std::make_unique<ButtonWindow>(parent, spec.id);
-  HWND hwnd = CreateWindowExA(0, kFacetButtonClass, spec.text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP, spec.x,
+  const std::u16string caption = platform::text::Utf8ToUtf16(spec.text);
+  const std::wstring text(caption.begin(), caption.end());
+  HWND hwnd = CreateWindowExW(0, className.c_str(), text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP, spec.x,
                               spec.y, spec.width, spec.height, parent,
                               reinterpret_cast<HMENU>(static_cast<std::intptr_t>(spec.id)), instance, nullptr);
   if (!hwnd) return 0;

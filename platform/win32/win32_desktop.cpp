@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include "platform/text.h"
 #include "platform/win32/facet_button_window.h"
 #include "resources/resource_ids.h"
 
@@ -24,6 +25,16 @@ namespace {
 
 HWND H(Hwnd hwnd) { return reinterpret_cast<HWND>(hwnd); }
 Hwnd W(HWND hwnd) { return reinterpret_cast<Hwnd>(hwnd); }
+
+// Text is UTF-8 inside the program and UTF-16 to the window system; a window
+// that keeps its text in the system code page converts it itself.
+std::wstring Wide(std::string_view utf8) {
+  const std::u16string units = platform::text::Utf8ToUtf16(utf8);
+  return std::wstring(units.begin(), units.end());
+}
+std::string Utf8(std::wstring_view wide) {
+  return platform::text::Utf16ToUtf8(std::u16string(wide.begin(), wide.end()));
+}
 
 // The 16-pixel image of the program icon, for caption bars and the tray.
 // Loaded once and kept for the program's life: the tray record asks for it
@@ -48,7 +59,7 @@ LRESULT CALLBACK Trampoline(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   }
   auto& chains = Win32Desktop::Chains();
   auto it = chains.find(W(hwnd));
-  if (it == chains.end()) return DefWindowProcA(hwnd, msg, w, l);
+  if (it == chains.end()) return DefWindowProcW(hwnd, msg, w, l);
   const platform::ProcChain chain = it->second;  // the window may go while it runs
   if (msg == WM_NCDESTROY) chains.erase(it);
   return chain.Dispatch(W(hwnd), msg, w, l);
@@ -78,86 +89,76 @@ Hwnd Win32Desktop::FindChild(Hwnd parent, Hwnd after, std::string_view className
   return W(FindWindowExA(H(parent), H(after), name.c_str(), nullptr));
 }
 
-LResult Win32Desktop::SendMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
-  return SendMessageA(H(hwnd), msg, w, l);
-}
-
 namespace {
+
+bool IsTextMessage(std::uint32_t msg) { return msg == WM_GETTEXTLENGTH || msg == WM_GETTEXT || msg == WM_SETTEXT; }
+
+// WM_GETTEXTLENGTH, WM_GETTEXT and WM_SETTEXT in the program's terms (UTF-8,
+// lengths and buffers in bytes), sent in their wide form by `send`
+// (msg, wParam, lParam, answer: false when the window did not answer).
+//
+// The wide form is also what keeps a time limit: under Wine the 8-bit
+// WM_GETTEXTLENGTH makes a second call inside (it fetches the whole text to
+// count its bytes) that does not keep it, so a hung window would hold the
+// program for ever. The length in bytes is given as the wide length times
+// three, the most bytes one UTF-16 unit can take in UTF-8: never too small a
+// buffer for the text that follows, which is cut at its end.
+template <class Send>
+bool SendText(std::uint32_t msg, WParam w, LParam l, LResult* result, Send send) {
+  DWORD_PTR answer = 0;
+  if (msg == WM_GETTEXTLENGTH) {
+    if (!send(WM_GETTEXTLENGTH, 0, 0, &answer)) return false;
+    *result = static_cast<LResult>(std::min<DWORD_PTR>(answer, 1u << 20) * 3);
+    return true;
+  }
+  if (msg == WM_GETTEXT) {
+    // wParam is the size of the caller's buffer, its end included; each byte
+    // of it holds at most one UTF-16 unit.
+    if (w == 0 || l == 0) {
+      *result = 0;
+      return true;
+    }
+    std::wstring buffer(static_cast<std::size_t>(w), L'\0');
+    if (!send(WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), &answer)) return false;
+    buffer.resize(std::min<std::size_t>(wcsnlen(buffer.data(), buffer.size()), static_cast<std::size_t>(answer)));
+    const std::string text = Utf8(buffer);
+    const std::string_view cut = platform::text::CutToBytes(text, static_cast<std::size_t>(w) - 1);
+    std::memcpy(reinterpret_cast<char*>(l), cut.data(), cut.size());
+    reinterpret_cast<char*>(l)[cut.size()] = '\0';
+    *result = static_cast<LResult>(cut.size());
+    return true;
+  }
+  const std::wstring wide = l ? Wide(reinterpret_cast<const char*>(l)) : std::wstring();
+  if (!send(WM_SETTEXT, w, l ? reinterpret_cast<LPARAM>(wide.c_str()) : 0, &answer)) return false;
+  *result = static_cast<LResult>(answer);
+  return true;
+}
 
 bool SendBounded(HWND hwnd, UINT msg, WPARAM w, LPARAM l, unsigned timeoutMs, DWORD_PTR* answer) {
   return SendMessageTimeoutW(hwnd, msg, w, l, SMTO_NORMAL | SMTO_ABORTIFHUNG, timeoutMs, answer) != 0;
 }
 
-// The text of a window, asked for in the wide form with a buffer of `size`
-// characters, its end included.
-bool WideText(HWND hwnd, std::size_t size, unsigned timeoutMs, std::wstring* text) {
-  std::wstring buffer(std::max<std::size_t>(size, 1), L'\0');
-  DWORD_PTR got = 0;
-  if (!SendBounded(hwnd, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), timeoutMs, &got))
-    return false;
-  buffer.resize(std::min<std::size_t>(wcsnlen(buffer.data(), buffer.size()), static_cast<std::size_t>(got)));
-  *text = std::move(buffer);
-  return true;
-}
-
-std::string ToSystemCodePage(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                    nullptr);
-  std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-  if (n > 0)
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
-  return out;
-}
-
-std::wstring FromSystemCodePage(const char* text) {
-  const int n = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(n > 0 ? n : 1), L'\0');
-  if (n > 0) MultiByteToWideChar(CP_ACP, 0, text, -1, out.data(), n);
-  return out;
-}
-
 }  // namespace
 
-// The text messages go out in their wide form, converted to and from the
-// system code page here. Under Wine the 8-bit WM_GETTEXTLENGTH makes a second
-// call inside (it fetches the whole text to count its bytes) that does not
-// keep the time limit, so a hung window would hold the program for ever.
-// The length in bytes is given as the wide length times the code page's
-// largest character: exact for a single-byte code page, and never too small
-// a buffer for the text that follows, which is cut at its end.
+LResult Win32Desktop::SendMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
+  if (!IsTextMessage(msg)) return SendMessageA(H(hwnd), msg, w, l);
+  LResult result = 0;
+  SendText(msg, w, l, &result, [hwnd](UINT m, WPARAM mw, LPARAM ml, DWORD_PTR* answer) {
+    *answer = static_cast<DWORD_PTR>(SendMessageW(H(hwnd), m, mw, ml));
+    return true;
+  });
+  return result;
+}
+
 bool Win32Desktop::SendMessageTimeout(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l,
                                       unsigned timeoutMs, LResult* result) {
-  if (msg == WM_GETTEXTLENGTH) {
-    DWORD_PTR length = 0;
-    if (!SendBounded(H(hwnd), WM_GETTEXTLENGTH, 0, 0, timeoutMs, &length)) return false;
-    CPINFO codePage{};
-    const UINT widest = GetCPInfo(CP_ACP, &codePage) && codePage.MaxCharSize > 1 ? codePage.MaxCharSize : 1;
-    *result = static_cast<LResult>(std::min<DWORD_PTR>(length, 1u << 20) * widest);
-    return true;
-  }
-  if (msg == WM_GETTEXT) {
-    std::wstring wide;
-    if (!WideText(H(hwnd), static_cast<std::size_t>(w), timeoutMs, &wide)) return false;
-    const std::string text = ToSystemCodePage(wide);
-    // WM_GETTEXT: wParam is the size of the caller's buffer, its end included.
-    if (w == 0 || l == 0) {
-      *result = 0;
-      return true;
-    }
-    const std::size_t n = std::min<std::size_t>(text.size(), static_cast<std::size_t>(w) - 1);
-    std::memcpy(reinterpret_cast<char*>(l), text.data(), n);
-    reinterpret_cast<char*>(l)[n] = '\0';
-    *result = static_cast<LResult>(n);
-    return true;
+  if (IsTextMessage(msg)) {
+    return SendText(msg, w, l, result, [hwnd, timeoutMs](UINT m, WPARAM mw, LPARAM ml, DWORD_PTR* answer) {
+      return SendBounded(H(hwnd), m, mw, ml, timeoutMs, answer);
+    });
   }
   DWORD_PTR answer = 0;
-  if (msg == WM_SETTEXT && l != 0) {
-    const std::wstring wide = FromSystemCodePage(reinterpret_cast<const char*>(l));
-    if (!SendBounded(H(hwnd), msg, w, reinterpret_cast<LPARAM>(wide.c_str()), timeoutMs, &answer)) return false;
-  } else if (!SendMessageTimeoutA(H(hwnd), msg, w, l, SMTO_NORMAL | SMTO_ABORTIFHUNG, timeoutMs, &answer)) {
-    return false;
-  }
+  if (!SendMessageTimeoutA(H(hwnd), msg, w, l, SMTO_NORMAL | SMTO_ABORTIFHUNG, timeoutMs, &answer)) return false;
   *result = static_cast<LResult>(answer);
   return true;
 }
@@ -192,17 +193,30 @@ std::string Win32Desktop::ClassName(Hwnd hwnd, std::size_t bufferSize) {
   return buffer;
 }
 
+// The caption is read in full (one unit beyond the limit) and cut by the
+// common rule, so that a character outside the Basic Multilingual Plane at the
+// limit is left out whole instead of split.
 std::string Win32Desktop::WindowCaption(Hwnd hwnd, std::size_t bufferSize) {
   if (!hwnd || bufferSize == 0) return {};
-  std::string buffer(bufferSize, '\0');
-  const int n = GetWindowTextA(H(hwnd), buffer.data(), static_cast<int>(bufferSize));
+  std::wstring buffer(bufferSize + 1, L'\0');
+  const int n = GetWindowTextW(H(hwnd), buffer.data(), static_cast<int>(buffer.size()));
   buffer.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-  return buffer;
+  const std::string text = Utf8(buffer);
+  return std::string(platform::text::CutToUtf16Units(text, bufferSize - 1));
+}
+
+std::string Win32Desktop::FromSystemCodePage(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), 1u << 20));
+  const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(std::max(n, 0)), L'\0');
+  if (n > 0) MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, wide.data(), n);
+  return Utf8(wide);
 }
 
 bool Win32Desktop::ActivateByTitle(std::string_view title) {
-  const std::string text(title);
-  HWND target = FindWindowA(nullptr, text.c_str());
+  const std::wstring text = Wide(title);
+  HWND target = FindWindowW(nullptr, text.c_str());
   if (!target) return false;
   SetForegroundWindow(target);
   return true;
@@ -226,7 +240,8 @@ void Win32Desktop::PressEnter(Hwnd target) {
 Hwnd Win32Desktop::CreateFormWindow(const char* windowClass, std::string_view caption, int width, int height,
                                     platform::WndProc proc) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA wc = {};
+  const std::wstring className = Wide(windowClass);
+  WNDCLASSEXW wc = {};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = Trampoline;
   wc.hInstance = instance;
@@ -234,14 +249,14 @@ Hwnd Win32Desktop::CreateFormWindow(const char* windowClass, std::string_view ca
   wc.hIconSm = SmallProgramIcon();
   wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = windowClass;
-  RegisterClassExA(&wc);  // once per class; later calls fail harmlessly
-  const std::string title(caption);
+  wc.lpszClassName = className.c_str();
+  RegisterClassExW(&wc);  // once per class; later calls fail harmlessly
+  const std::wstring title = Wide(caption);
   // A fixed tool window with a close box only and no task-bar entry.
   RECT frame = {0, 0, width, height};
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
   AdjustWindowRectEx(&frame, style, FALSE, WS_EX_TOOLWINDOW);
-  HWND hwnd = CreateWindowExA(WS_EX_TOOLWINDOW, windowClass, title.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
+  HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, className.c_str(), title.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
                               frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
   if (hwnd) Chains().insert_or_assign(W(hwnd), platform::ProcChain(proc));
   return W(hwnd);
@@ -267,17 +282,17 @@ int Win32Desktop::Dpi() {
 Hwnd Win32Desktop::CreateControl(Hwnd window, const platform::ControlSpec& spec) {
   using K = platform::ControlKind;
   if (spec.kind == K::Button && !spec.storedSettings.empty()) return CreateFacetButtonWindow(window, spec);
-  const char* cls = "STATIC";
+  const wchar_t* cls = L"STATIC";
   DWORD style = WS_CHILD | WS_VISIBLE;
   DWORD exStyle = 0;
   switch (spec.kind) {
-    case K::Frame: cls = "BUTTON"; style |= BS_GROUPBOX; break;
+    case K::Frame: cls = L"BUTTON"; style |= BS_GROUPBOX; break;
     case K::Field: style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX; break;
     case K::ClickableField: style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY; break;
-    case K::Edit: cls = "EDIT"; style |= WS_TABSTOP | ES_AUTOHSCROLL; exStyle = WS_EX_CLIENTEDGE; break;
-    case K::Button: cls = "BUTTON"; style |= WS_TABSTOP | BS_PUSHBUTTON; break;
+    case K::Edit: cls = L"EDIT"; style |= WS_TABSTOP | ES_AUTOHSCROLL; exStyle = WS_EX_CLIENTEDGE; break;
+    case K::Button: cls = L"BUTTON"; style |= WS_TABSTOP | BS_PUSHBUTTON; break;
   }
-  HWND control = CreateWindowExA(exStyle, cls, spec.text.c_str(), style, spec.x, spec.y, spec.width, spec.height,
+  HWND control = CreateWindowExW(exStyle, cls, Wide(spec.text).c_str(), style, spec.x, spec.y, spec.width, spec.height,
                                  H(window), reinterpret_cast<HMENU>(static_cast<std::intptr_t>(spec.id)),
                                  GetModuleHandleA(nullptr), nullptr);
   if (!control) return 0;
@@ -287,18 +302,20 @@ Hwnd Win32Desktop::CreateControl(Hwnd window, const platform::ControlSpec& spec)
 }
 
 bool Win32Desktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRecord& record) {
-  NOTIFYICONDATAA data = {};
-  data.cbSize = NOTIFYICONDATAA_V1_SIZE;  // the 88-byte record of 32-bit Windows, widened
+  NOTIFYICONDATAW data = {};
+  data.cbSize = NOTIFYICONDATAW_V1_SIZE;
   data.hWnd = H(record.hWnd);
   data.uID = record.uID;
   data.uFlags = record.uFlags;
   data.uCallbackMessage = record.uCallbackMessage;
   data.hIcon = reinterpret_cast<HICON>(record.hIcon);
   if (HICON small = SmallProgramIcon(); small && record.hIcon == ProgramIcon()) data.hIcon = small;
-  static_assert(sizeof data.szTip >= sizeof record.szTip);
-  std::memcpy(data.szTip, record.szTip, sizeof record.szTip);
-  data.szTip[sizeof record.szTip - 1] = '\0';
-  return Shell_NotifyIconA(message, &data) != 0;
+  // The record's tip is UTF-8 ended by a zero byte within its field; wide, it
+  // takes no more units than it had bytes.
+  const std::wstring tip = Wide(std::string_view(record.szTip, ::strnlen(record.szTip, sizeof record.szTip)));
+  static_assert(std::size(data.szTip) >= sizeof record.szTip);
+  std::copy(tip.begin(), tip.end(), data.szTip);
+  return Shell_NotifyIconW(message, &data) != 0;
 }
 
 std::uintptr_t Win32Desktop::ProgramIcon() {
@@ -308,19 +325,40 @@ std::uintptr_t Win32Desktop::ProgramIcon() {
 }
 
 
+namespace {
+
+// A clipboard block of `count` elements of T, the last one zero.
+template <class T>
+void PutOnClipboard(UINT format, const T* data, std::size_t count) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (count + 1) * sizeof(T));
+  if (!memory) return;
+  T* block = static_cast<T*>(GlobalLock(memory));
+  if (!block) {
+    GlobalFree(memory);
+    return;
+  }
+  std::copy(data, data + count, block);
+  block[count] = T{};
+  GlobalUnlock(memory);
+  if (!SetClipboardData(format, memory)) GlobalFree(memory);
+}
+
+}  // namespace
+
+// The text goes on as Unicode, and in the system code page beside it for
+// programs that read only that form.
 void Win32Desktop::SetClipboardText(std::string_view text) {
   if (!OpenClipboard(nullptr)) return;
   EmptyClipboard();
-  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
-    if (char* bytes = static_cast<char*>(GlobalLock(memory))) {
-      std::memcpy(bytes, text.data(), text.size());
-      bytes[text.size()] = '\0';
-      GlobalUnlock(memory);
-      if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
-    } else {
-      GlobalFree(memory);
-    }
-  }
+  const std::wstring wide = Wide(text);
+  PutOnClipboard(CF_UNICODETEXT, wide.data(), wide.size());
+  const int n = wide.empty() ? 0
+                             : WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
+                                                   0, nullptr, nullptr);
+  std::string ansi(static_cast<std::size_t>(std::max(n, 0)), '\0');
+  if (n > 0)
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(), n, nullptr, nullptr);
+  PutOnClipboard(CF_TEXT, ansi.data(), ansi.size());
   CloseClipboard();
 }
 
@@ -339,11 +377,11 @@ LResult Win32Desktop::CallWindowProc(platform::PrevProc prev, Hwnd hwnd, std::ui
     const platform::ProcChain chain = it->second;
     if (chain.Call(prev, hwnd, msg, w, l, &result)) return result;
   }
-  return DefWindowProcA(H(hwnd), msg, w, l);
+  return DefWindowProcW(H(hwnd), msg, w, l);
 }
 
 LResult Win32Desktop::DefWindowProc(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
-  return DefWindowProcA(H(hwnd), msg, w, l);
+  return DefWindowProcW(H(hwnd), msg, w, l);
 }
 
 std::uint32_t Win32Desktop::RegisterWindowMessage(std::string_view name) {
@@ -360,8 +398,7 @@ void Win32Desktop::ShowWindow(Hwnd hwnd, bool show) { ::ShowWindow(H(hwnd), show
 bool Win32Desktop::IsWindowVisible(Hwnd hwnd) { return ::IsWindowVisible(H(hwnd)) != 0; }
 
 void Win32Desktop::MessageBox(Hwnd owner, std::string_view text, std::string_view title) {
-  const std::string body(text), caption(title);
-  MessageBoxA(H(owner), body.c_str(), caption.c_str(), MB_OK);
+  MessageBoxW(H(owner), Wide(text).c_str(), Wide(title).c_str(), MB_OK);
 }
 
 void Win32Desktop::SetTimer(Hwnd hwnd, unsigned id, unsigned intervalMs) {
@@ -384,10 +421,10 @@ double Win32Desktop::SecondsSinceMidnight() {
 
 void Win32Desktop::PumpEvents(double until) {
   MSG m;
-  while (MonotonicSeconds() < until && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+  while (MonotonicSeconds() < until && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
     if (m.message == WM_QUIT) continue;
     TranslateMessage(&m);
-    DispatchMessageA(&m);
+    DispatchMessageW(&m);
   }
 }
 

@@ -27,6 +27,7 @@ class Win32Desktop final : public platform::Desktop {
   platform::ProcessId WindowProcess(Hwnd) override;
   std::string ClassName(Hwnd, std::size_t bufferSize) override;
   std::string WindowCaption(Hwnd, std::size_t bufferSize) override;
+  std::string FromSystemCodePage(std::string_view bytes) override;
   bool ActivateByTitle(std::string_view title) override;
   Hwnd ForegroundWindow() override;
   void PressEnter(Hwnd target) override;

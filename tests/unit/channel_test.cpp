@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Delivery{"trailing_blank", "play ", "play "}, Delivery{"empty", "", ""},
                       Delivery{"zero_inside", std::string("ab\0cd", 5), "ab"},
                       Delivery{"leading_zero", std::string("\0ab", 3), ""},
-                      Delivery{"upper_half", "\xe9\xe0\xfc\x80\xff", "\xe9\xe0\xfc\x80\xff"},
+                      // the chat client's code page, kept as UTF-8: é à ü € ÿ
+                      Delivery{"upper_half", "\xe9\xe0\xfc\x80\xff", "\xc3\xa9\xc3\xa0\xc3\xbc\xe2\x82\xac\xc3\xbf"},
                       Delivery{"longest", std::string(511, 'x'), std::string(511, 'x')},
                       Delivery{"too_long", std::string(512, 'x'), "before"},
                       Delivery{"far_too_long", std::string(4096, 'x'), "before"}),
