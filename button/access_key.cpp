@@ -1,27 +1,37 @@
 #include "button/access_key.h"
 
+#include <string>
+
+#include "platform/text.h"
+
 namespace mw::button {
 namespace {
 
-// Lower case in the system's 8-bit code page (ASCII and Latin-1 letters).
-char Lower(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) return static_cast<char>(u + 0x20);
-  return c;
-}
+char32_t KeyOf(char32_t c) { return c == platform::text::kReplacement ? 0 : FoldAccessKey(c); }
 
 }  // namespace
 
-char AccessKeyOf(std::string_view caption) {
-  const std::size_t n = caption.size();
+char32_t FoldAccessKey(char32_t c) {
+  if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  return c;
+}
+
+bool IsAccessKey(char32_t key, char32_t typed) { return key != 0 && FoldAccessKey(typed) == key; }
+
+char32_t AccessKeyOf(std::string_view caption) {
+  // Positions count characters: "&" followed by a character of several bytes
+  // is still "&" and one character.
+  std::u32string chars;
+  for (std::size_t i = 0; i < caption.size();) chars += platform::text::NextCodePoint(caption, i);
+  const std::size_t n = chars.size();
   if (n <= 1) return 0;
-  const std::size_t a = caption.find('&');
-  if (a == std::string_view::npos || a == n - 1) return 0;
-  if (caption[a + 1] != '&') return Lower(caption[a + 1]);
+  const std::size_t a = chars.find(U'&');
+  if (a == std::u32string::npos || a == n - 1) return 0;
+  if (chars[a + 1] != U'&') return KeyOf(chars[a + 1]);
   // Doubled: the next "&" after the pair.
-  const std::size_t b = caption.find('&', a + 2);
-  if (b == std::string_view::npos || b == n - 1 || caption[b + 1] == '&') return 0;
-  return Lower(caption[b + 1]);
+  const std::size_t b = chars.find(U'&', a + 2);
+  if (b == std::u32string::npos || b == n - 1 || chars[b + 1] == U'&') return 0;
+  return KeyOf(chars[b + 1]);
 }
 
 }  // namespace mw::button

@@ -54,7 +54,7 @@ struct PaintState {
   int captionWidth = 0, captionHeight = 0;
   std::uint8_t captionStyle = CaptionNormal;
   int pictureWidth = 0, pictureHeight = 0, pictureX = 0, pictureY = 0;
-  char accessKey = 0;  // 0: none
+  char32_t accessKey = 0;  // a character, folded (button/access_key.h); 0: none
   platform::Region buttonRegion;
   std::optional<platform::PixelRows> background;  // captured parent pixels (Transparent)
 };

@@ -2,7 +2,8 @@
 // and with the GDI canvas and compares them pixel by pixel. Rectangles,
 // straight lines, pixels, bevels, the focus rectangle, pixel blocks,
 // pictures and window shapes must match exactly; diagonals, ellipses and
-// text are only reported (their rasterisation and font differ). It also
+// text are only reported (their rasterisation and font differ); captions in
+// UTF-8 are checked on the GDI canvas alone, against the wide call. It also
 // checks picture files, the hand cursor and the capture of the parent's
 // pixels. "--bench" also reports the time of full repaints. "--leaks [N [P]]"
 // only repaints every button type N times (100,000 by default), and with
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   failures += CheckFaces();
   failures += CheckShapes();
   failures += CheckCaptureBackground();
+  failures += CheckUnicodeText();
   failures += CheckPicturesAndCursor();
   if (bench) ReportRepaintTimes();
   std::printf("%d exact case(s) differ\n", failures);

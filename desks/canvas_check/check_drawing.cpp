@@ -100,6 +100,8 @@ std::vector<Case> Cases() {
   });
   add("oval", false, 75, 23, [](Canvas& c) { c.Oval(0, 0, 75, 23, 0x000000, 0xC0C0C0); });
   add("text", false, 75, 23, [](Canvas& c) { c.DrawText("Set &Post", {0, 5, 75, 18}, 0x000000); });
+  add("text-latin1", false, 75, 23, [](Canvas& c) { c.DrawText("&\xC3\x9Cn\xC3\xAF Caf\xC3\xA9", {0, 5, 75, 18}, 0); });
+  add("text-cjk", false, 75, 23, [](Canvas& c) { c.DrawText("&\xE6\xBC\xA2\xE5\xAD\x97", {0, 5, 75, 18}, 0); });
   return cases;
 }
 

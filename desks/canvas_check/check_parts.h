@@ -33,6 +33,11 @@ int CheckFaces();
 // Transparent button in a real window.
 int CheckShapes();
 int CheckCaptureBackground();
+// Captions in UTF-8 (Latin-1 letters, CJK, an emoji, bytes that are not
+// UTF-8) on the GDI canvas, against the wide GDI call given the same text in
+// UTF-16 (and an ASCII caption against the 8-bit call); and buttons
+// painted with them.
+int CheckUnicodeText();
 // Bitmap and icon files, and the hand cursor.
 int CheckPicturesAndCursor();
 // Prints the time of a full 75 x 23 repaint on each canvas.

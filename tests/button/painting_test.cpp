@@ -5,6 +5,8 @@
 #include "button/access_key.h"
 #include "button/colors.h"
 #include "button_fixture.h"
+#include "platform/sim/canvas/soft_font.h"
+#include "platform/text.h"
 
 namespace mw::button {
 namespace {
@@ -47,20 +49,70 @@ TEST(DrawBevel, OffsetMinusOneMovesBothRingsInwards) {
                                                            {bg, bg, bg, bg, bg, bg}}));
 }
 
+// Captions are UTF-8: the key is the whole character after the "&", and
+// positions ("the last character") count characters, not bytes.
 TEST(AccessKey, TakesTheCharacterAfterASingleAmpersand) {
   const struct {
     const char* caption;
-    char key;
+    char32_t key;
   } cases[] = {
-      {"&Auto", 'a'},         {"Set &Post", 'p'},    {"Save && Exit", 0}, {"Auto&", 0},   {"A", 0},
-      {"&", 0},               {"", 0},               {"A&&B&c", 'c'},     {"A&&&B", 'b'}, {"x&&y&&z", 0},
-      {"&&&&x", 0},           {"&&x&", 0},           {"&\xC9t\xE9", '\xE9'}, {"&1", '1'},
+      {"&Auto", U'a'},
+      {"Set &Post", U'p'},
+      {"Save && Exit", 0},
+      {"Auto&", 0},
+      {"A", 0},
+      {"&", 0},
+      {"", 0},
+      {"A&&B&c", U'c'},
+      {"A&&&B", U'b'},
+      {"x&&y&&z", 0},
+      {"&&&&x", 0},
+      {"&&x&", 0},
+      {"&1", U'1'},
+      {"&-", U'-'},
+      {"&\xC3\x89t\xC3\xA9", U'\u00E9'},          // "&Été": a Latin-1 capital folds
+      {"&\xC3\x9Cn\xC3\xAF", U'\u00FC'},          // "&Ünï"
+      {"&\xC3\xBCn", U'\u00FC'},                    // "&ün"
+      {"&\xC3\x97x", U'\u00D7'},                    // "&×x": the sign has no small form
+      {"\xC3\x89&t\xC3\xA9", U't'},                // "É&té"
+      {"&\xE6\xBC\xA2\xE5\xAD\x97", U'\u6F22'},     // "&漢字"
+      {"\xE6\xBC\xA2&\xE5\xAD\x97", U'\u5B57'},     // "漢&字": the "&" is not the last character
+      {"&\xF0\x9F\x98\x80", U'\U0001F600'},       // a character outside the first plane
+      {"&&\xE6\xBC\xA2", 0},                       // "&&漢"
+      {"\xE6\xBC\xA2&&&\xE5\xAD\x97", U'\u5B57'},   // "漢&&&字"
+      {"\xE6\xBC\xA2&", 0},                        // "漢&": "&" at the end
+      {"\xC3\xA9&", 0},                             // "é&"
+      {"&\xFF", 0},                                 // "&" and a byte that is not UTF-8
+      {"&\xE6\xBC", 0},                             // "&" and a sequence cut short
+      {"&&\xC3&x", U'x'},                            // a stray lead byte between the marks
+      {"\xFF&x", U'x'},
   };
-  for (const auto& c : cases) EXPECT_EQ(AccessKeyOf(c.caption), c.key) << '"' << c.caption << '"';
+  for (const auto& c : cases)
+    EXPECT_EQ(AccessKeyOf(c.caption), c.key) << '"' << c.caption << '"';
 
   ButtonOnCanvas t;
   t.button.SetCaption("Can&cel");
-  EXPECT_EQ(t.button.State().accessKey, 'c');
+  EXPECT_EQ(t.button.State().accessKey, U'c');
+  t.button.SetCaption("\xE6\x9B\xB8&\xE5\xAD\x97");  // "書&字"
+  EXPECT_EQ(t.button.State().accessKey, U'\u5B57');
+}
+
+// The comparison with a character typed with Alt: ASCII and Latin-1 letters
+// either way round, anything else only itself.
+TEST(AccessKey, MatchesTheTypedCharacterFolded) {
+  const struct {
+    char32_t key, typed;
+    bool matches;
+  } cases[] = {
+      {U'p', U'p', true},          {U'p', U'P', true},          {U'p', U'q', false},
+      {U'1', U'1', true},          {U'-', U'-', true},          {U'\u00FC', U'\u00DC', true},
+      {U'\u00FC', U'\u00FC', true}, {U'\u00FC', U'u', false},     {U'\u00D7', U'\u00F7', false},
+      {U'\u6F22', U'\u6F22', true}, {U'\u6F22', U'\u5B57', false}, {U'\U0001F600', U'\U0001F600', true},
+      {0, 0, false},               {0, U'a', false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsAccessKey(c.key, c.typed), c.matches)
+        << std::hex << static_cast<unsigned>(c.key) << " " << static_cast<unsigned>(c.typed);
 }
 
 TEST(RedrawButton, ARequestThatChangesNothingDrawsNothing) {
@@ -197,6 +249,48 @@ TEST(CaptionPlacement, AnUnnamedPositionKeepsTheCaptionWhereItWas) {
   EXPECT_EQ(t.button.State().captionRect, before) << "no creeping at each layout";
   EXPECT_EQ(t.button.State().captionDownRect,
             (platform::Rect{before.left + 1, before.top + 1, before.right + 1, before.bottom + 1}));
+}
+
+// A UTF-8 caption is measured a character at a time: "&Ünï" is three
+// letters wide, and each character the font lacks is one box.
+TEST(CaptionPlacement, MeasuresAUtf8CaptionByCharacter) {
+  using platform::softfont::Advance;
+  const int box = Advance(platform::text::kReplacement, false);
+  const struct {
+    const char* caption;
+    int width;
+  } cases[] = {
+      {"&\xC3\x9Cn\xC3\xAF", Advance(0xDC, false) + Advance(U'n', false) + Advance(0xEF, false)},  // "&Ünï"
+      {"\xE6\xBC\xA2&\xE5\xAD\x97", 2 * box},                                                      // "漢&字"
+      {"\xF0\x9F\x98\x80", box},                                                                   // an emoji
+      {"\xFF\xFE", 2 * box},                                                                       // no UTF-8 at all
+  };
+  for (const auto& c : cases) {
+    ButtonOnCanvas t(100, 40);
+    t.button.SetCaption(c.caption);
+    const PaintState& st = t.button.State();
+    EXPECT_EQ(st.captionWidth, c.width) << c.caption;
+    EXPECT_EQ(st.captionHeight, 13) << c.caption;
+    EXPECT_EQ(st.captionRect.left, 1 + (100 - 1 - c.width) / 2) << c.caption;
+  }
+}
+
+// Every look paints captions in other scripts, and bytes that are not UTF-8,
+// in every state.
+TEST(RedrawButton, EveryLookPaintsAnyCaption) {
+  for (const char* caption : {"&\xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80", "\xC3\x89&t\xC3\xA9", "&\xFF\xE6\xBC", "\xED\xA0\x80&"}) {
+    for (std::int32_t type = 0; type <= kLastButtonType + 1; ++type) {
+      ButtonOnCanvas t;
+      t.button.SetButtonType(type);
+      t.button.SetCaption(caption);
+      t.button.SetSpecialEffect(EffectRaised);
+      t.button.State().hasFocus = true;
+      t.button.RedrawButton(kStateUp, true);
+      t.button.RedrawButton(kStateDown, true);
+      t.button.SetEnabled(false);
+      EXPECT_GT(t.button.State().captionWidth, 0) << caption << " type " << type;
+    }
+  }
 }
 
 struct StyleCase {

@@ -117,7 +117,7 @@ TEST_P(RepaintLeakTest, RepaintsKeepTheHeapAsItWas) {
   button.Resize(75, 23);
   button.Show();
   button.State().hasFocus = true;
-  ASSERT_EQ(button.State().accessKey, 'p');
+  ASSERT_EQ(button.State().accessKey, U'p');
 
   // Up, hover, down in turn.
   auto repaint = [&button](int i) {

@@ -1,7 +1,9 @@
 // Glyph drawings of the built-in font. Each drawing is rows 0..6 (cap height
 // 7) and optionally rows 7..8 (descenders), separated by blanks; "#" is ink.
 // Accented Latin-1 letters are a base letter with a mark above (rows -2, -1
-// over capitals, rows 0, 1 over small letters) or a cedilla below.
+// over capitals, rows 0, 1 over small letters) or a cedilla below. The
+// table is indexed by code point: the Latin-1 letters' code points are the
+// bytes they had in the 8-bit code page, so their drawings did not move.
 #include "platform/sim/canvas/soft_font.h"
 
 #include <array>
@@ -170,11 +172,16 @@ int MarkWidth(Mark m) {
   return static_cast<int>(blank - kMarkRows[m]);
 }
 
+// A box, not a letter or a sign: nothing the font draws looks like it.
+constexpr const char* kBoxRows = "##### #...# #...# #...# #...# #...# #####";
+
 struct Table {
   std::array<Glyph, 256> glyphs{};
   std::array<bool, 256> present{};
+  Glyph box;
 
   Table() {
+    Paint(box, kBoxRows, 0, 0, true);
     for (const Drawing& d : kDrawings) {
       Paint(glyphs[d.code], d.rows, 0, 0, true);
       present[d.code] = true;
@@ -204,11 +211,15 @@ const Table& Glyphs() {
 
 }  // namespace
 
-const Glyph& GlyphFor(unsigned char c) {
+bool HasGlyph(char32_t c) { return c < 256 && Glyphs().present[c]; }
+
+const Glyph& GlyphFor(char32_t c) {
   const Table& t = Glyphs();
-  return t.present[c] ? t.glyphs[c] : t.glyphs['?'];
+  return HasGlyph(c) ? t.glyphs[c] : t.box;
 }
 
-int Advance(unsigned char c, bool bold) { return GlyphFor(c).width + 1 + (bold ? 1 : 0); }
+const Glyph& ReplacementBox() { return Glyphs().box; }
+
+int Advance(char32_t c, bool bold) { return GlyphFor(c).width + 1 + (bold ? 1 : 0); }
 
 }  // namespace mw::platform::softfont

@@ -9,8 +9,13 @@
 //   (space: 3). Bold draws every glyph twice, one pixel apart, and adds 1 to
 //   the advance. An underlined character (access key or underlined font) has
 //   a line on line row 11 under its glyph width.
-// Characters: printable ASCII and the Latin-1 letters (0xC0..0xFF except
-// 0xD7 and 0xF7). Any other character is drawn as "?".
+// Characters are code points (text is UTF-8, decoded by the layout). The
+// font draws printable ASCII and the Latin-1 letters U+00C0..U+00FF (but the
+// signs U+00D7 and U+00F7). Every other character, control characters and
+// U+FFFD (what a byte that is not UTF-8 reads as) among them, is drawn as the
+// replacement box: a rectangle outline 5 wide and a capital high, so that
+// text the font cannot show still shows where each character is, one box
+// a character.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +34,16 @@ struct Glyph {
   bool Ink(int x, int r) const { return (rows[r + 2] >> x) & 1u; }
 };
 
-// The glyph for one 8-bit character.
-const Glyph& GlyphFor(unsigned char c);
+// Whether the font has a drawing of its own for c.
+bool HasGlyph(char32_t c);
+
+// The glyph for one character: its own drawing, or the replacement box.
+const Glyph& GlyphFor(char32_t c);
+
+// The glyph of every character the font has no drawing for.
+const Glyph& ReplacementBox();
 
 // Advance of one character, with or without bold.
-int Advance(unsigned char c, bool bold);
+int Advance(char32_t c, bool bold);
 
 }  // namespace mw::platform::softfont

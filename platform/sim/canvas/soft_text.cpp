@@ -1,6 +1,7 @@
 #include "platform/sim/canvas/soft_text.h"
 
 #include "platform/sim/canvas/soft_font.h"
+#include "platform/text.h"
 
 namespace mw::platform::softtext {
 namespace {
@@ -8,15 +9,15 @@ namespace {
 std::vector<Char> ResolveMarks(std::string_view text) {
   std::vector<Char> out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '&') {
-      if (i + 1 >= text.size()) break;  // a final "&" shows nothing
-      const auto next = static_cast<unsigned char>(text[++i]);
-      out.push_back({next, next != '&'});
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = text::NextCodePoint(text, i);
+    if (c == U'&') {
+      if (i >= text.size()) break;  // a final "&" shows nothing
+      const char32_t next = text::NextCodePoint(text, i);
+      out.push_back({next, next != U'&'});
       continue;
     }
-    if (c == '\r') continue;
+    if (c == U'\r') continue;
     out.push_back({c, false});
   }
   return out;

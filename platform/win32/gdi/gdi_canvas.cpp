@@ -1,13 +1,25 @@
 #include "platform/win32/gdi/gdi_canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+
+#include "platform/text.h"
 
 namespace mw::platform {
 namespace {
 
 COLORREF Ref(Rgb c) { return static_cast<COLORREF>(c & 0xFFFFFFu); }
+
+// Text is UTF-8 inside the program; GDI gets it in UTF-16 through the wide
+// calls, so a caption in any script reaches the font as it was written (the
+// 8-bit calls would read it in the system code page instead).
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+std::wstring Wide(std::string_view utf8) {
+  const std::u16string units = text::Utf8ToUtf16(utf8);
+  return std::wstring(units.begin(), units.end());
+}
 
 // A 24-bit top-down DIB section, rows padded to 4 bytes as in PixelRows.
 struct Dib24 {
@@ -115,15 +127,18 @@ void GdiCanvas::InvertFocusRect(const Rect& r) {
 }
 
 void GdiCanvas::SetFont(const FontSpec& font) {
-  LOGFONTA lf{};
+  LOGFONTW lf{};
   lf.lfHeight = -static_cast<LONG>(std::lround(font.size * GetDeviceCaps(dc_, LOGPIXELSY) / 72.0));
   lf.lfWeight = font.weight;
   lf.lfItalic = font.italic;
   lf.lfUnderline = font.underline;
   lf.lfStrikeOut = font.strikeout;
   lf.lfCharSet = static_cast<BYTE>(font.charset);
-  std::strncpy(lf.lfFaceName, font.name.c_str(), LF_FACESIZE - 1);
-  HFONT created = CreateFontIndirectA(&lf);
+  // The face name is cut between characters, never inside a surrogate pair,
+  // and leaves room for the terminating zero.
+  const std::wstring face = Wide(text::CutToUtf16Units(font.name, LF_FACESIZE - 1));
+  std::copy(face.begin(), face.end(), lf.lfFaceName);
+  HFONT created = CreateFontIndirectW(&lf);
   if (!created) return;
   HGDIOBJ previous = SelectObject(dc_, created);
   if (!oldFont_) oldFont_ = static_cast<HFONT>(previous);
@@ -134,17 +149,17 @@ void GdiCanvas::SetFont(const FontSpec& font) {
 TextSize GdiCanvas::MeasureText(std::string_view text, int width) {
   if (text.empty()) return {};
   RECT r{0, 0, width, 0};
-  const std::string s(text);
-  DrawTextA(dc_, s.c_str(), static_cast<int>(s.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
+  const std::wstring s = Wide(text);
+  DrawTextW(dc_, s.c_str(), static_cast<int>(s.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
   return {r.right - r.left, r.bottom - r.top};
 }
 
 void GdiCanvas::DrawText(std::string_view text, const Rect& r, Rgb colour) {
   RECT rect{r.left, r.top, r.right, r.bottom};
-  const std::string s(text);
+  const std::wstring s = Wide(text);
   SetBkMode(dc_, TRANSPARENT);
   SetTextColor(dc_, Ref(colour));
-  DrawTextA(dc_, s.c_str(), static_cast<int>(s.size()), &rect, DT_WORDBREAK | DT_CENTER | DT_NOCLIP);
+  DrawTextW(dc_, s.c_str(), static_cast<int>(s.size()), &rect, DT_WORDBREAK | DT_CENTER | DT_NOCLIP);
 }
 
 PixelRows GdiCanvas::ReadPixels(int x, int y, int w, int h) const {
