@@ -5,7 +5,6 @@
 #include "desks/scenario/copy_data.h"
 #include "platform/sim/sim_facet_button.h"
 #include "desks/sim/sim_screenshot.h"
-#include "windows/layout.h"
 #include "platform/messages.h"
 #include "desks/peers/protocol.h"
 
