@@ -17,8 +17,7 @@ platform::Hwnd FromHwnd(HWND hwnd) { return reinterpret_cast<platform::Hwnd>(hwn
 }  // namespace
 
 DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std::string selfPath)
-    : transcript_(transcript),
-      selfPath_(std::move(selfPath)),
+    : selfPath_(std::move(selfPath)),
       program_(std::move(programPath)),
       watch_(transcript, clock_, program_, stateQuery_.Window()),
       peers_(
@@ -37,7 +36,7 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
                 [this](std::string_view kind, std::string_view text) { Report(kind, text); });
           }),
       runner_(*this, peers_) {
-  transcript_.SetClock([this] { return clock_.ScenarioNow(); });
+  transcript.SetClock([this] { return clock_.ScenarioNow(); });
   tray_ = std::make_unique<DeskTray>([this](std::string_view kind, std::string_view text) { Report(kind, text); });
 }
 

@@ -80,7 +80,6 @@ class DeskRun final : private scenario::DeskActions {
   void Refused(const std::string& what) override;
   bool Fail(const std::string& what) override;
 
-  scenario::Transcript& transcript_;
   std::string selfPath_;
   ScenarioClock clock_;
   StateQuery stateQuery_;
