@@ -126,6 +126,16 @@ std::vector<Step> Script(const std::string& text) {
 
 std::string Message(std::uint32_t msg, platform::WParam w = 0) { return std::to_string(msg) + " " + std::to_string(w); }
 
+// Walks a whole script on the desk, which takes every pause at once; true
+// when the walk is over.
+bool WalkOn(LoggingDesk& desk, const std::string& script) {
+  LoggingPeers peers(desk.log);
+  Runner runner(desk, peers);
+  const std::vector<Step> steps = Script(script);
+  runner.Load(steps);
+  return runner.Walk();
+}
+
 class RunnerTest : public ::testing::Test {
  protected:
   RunnerTest() : peers_(desk_.log), runner_(desk_, peers_) {}
@@ -168,11 +178,7 @@ TEST_F(RunnerTest, EachDirectiveReachesItsPeerOrTheDesk) {
   };
   for (const auto& c : cases) {
     LoggingDesk desk;
-    LoggingPeers peers(desk.log);
-    Runner runner(desk, peers);
-    const std::vector<Step> steps = Script(std::string(c.directive) + "\n");
-    runner.Load(steps);
-    EXPECT_TRUE(runner.Walk()) << c.directive;
+    EXPECT_TRUE(WalkOn(desk, std::string(c.directive) + "\n")) << c.directive;
     EXPECT_EQ(desk.log, std::vector<std::string>{c.does}) << c.directive;
   }
 }
@@ -207,11 +213,7 @@ TEST_F(RunnerTest, TheUserUsesTheProgramsWindowsThroughTheirControls) {
     LoggingDesk desk;
     desk.running = true;
     desk.settingsShown = c.settingsShown;
-    LoggingPeers peers(desk.log);
-    Runner runner(desk, peers);
-    const std::vector<Step> steps = Script(std::string(c.directive) + "\n");
-    runner.Load(steps);
-    EXPECT_TRUE(runner.Walk()) << c.directive;
+    EXPECT_TRUE(WalkOn(desk, std::string(c.directive) + "\n")) << c.directive;
     EXPECT_EQ(desk.log, c.does) << c.directive;
   }
 }
@@ -233,11 +235,7 @@ TEST_F(RunnerTest, AStepThatCannotActEndsTheScriptNamingItsLine) {
   };
   for (const auto& c : cases) {
     LoggingDesk desk;
-    LoggingPeers peers(desk.log);
-    Runner runner(desk, peers);
-    const std::vector<Step> steps = Script(c.script);
-    runner.Load(steps);
-    EXPECT_TRUE(runner.Walk()) << c.script;
+    EXPECT_TRUE(WalkOn(desk, c.script)) << c.script;
     EXPECT_EQ(desk.log, c.does) << c.script;
   }
 }
@@ -297,11 +295,7 @@ TEST_F(RunnerTest, CopyDataCarriesTheDirectivesTagAndBytes) {
   for (const auto& c : cases) {
     LoggingDesk desk;
     desk.running = true;
-    LoggingPeers peers(desk.log);
-    Runner runner(desk, peers);
-    const std::vector<Step> steps = Script(std::string(c.directive) + "\n");
-    runner.Load(steps);
-    runner.Walk();
+    WalkOn(desk, std::string(c.directive) + "\n");
     ASSERT_EQ(desk.log.size(), 1u) << c.directive;
     EXPECT_EQ(desk.record.dwData, c.tag) << c.directive;
     EXPECT_EQ(desk.record.cbData, c.count) << c.directive;
@@ -363,11 +357,7 @@ TEST_F(RunnerTest, AFailureEndsTheScriptOnlyWhereTheDeskStops) {
       desk.controls = c.controls;
       desk.pictures = c.pictures;
       desk.failsGoOn = goesOn;
-      LoggingPeers peers(desk.log);
-      Runner runner(desk, peers);
-      const std::vector<Step> steps = Script("user before\n" + std::string(c.directive) + "\nuser after\n");
-      runner.Load(steps);
-      EXPECT_TRUE(runner.Walk());
+      EXPECT_TRUE(WalkOn(desk, "user before\n" + std::string(c.directive) + "\nuser after\n"));
       std::vector<std::string> does = {"types before"};
       does.insert(does.end(), c.does.begin(), c.does.end());
       if (goesOn) does.push_back("types after");
