@@ -2,7 +2,8 @@
 // the directives that open, configure and close them mean the same on both.
 // Host is the desktop's chat client (RemoveInput, SetEntersNeeded, UserEnters, SetHung), Voice
 // its voice window (Disable), Decoy its decoy window of another program
-// (Grab, Hold).
+// (Grab, Hold). The runner sees them as PeerDirectives, whichever desktop's
+// stand-ins they are.
 #pragma once
 
 #include <functional>
@@ -13,8 +14,22 @@
 
 namespace mw::scenario {
 
+class PeerDirectives {
+ public:
+  virtual ~PeerDirectives() = default;
+  virtual bool HasHost() const = 0;
+  virtual void OpenHost(const std::string& title) = 0;
+  virtual void CloseHost() = 0;
+  virtual void NoInput() = 0;
+  virtual void Enters(int n) = 0;
+  virtual void UserEnters(const std::string& text) = 0;
+  virtual void Hang(bool on) = 0;
+  virtual void Vox(const VoxAction& a) = 0;
+  virtual void UseDecoy(const DecoyAction& a) = 0;
+};
+
 template <class Host, class Voice, class Decoy>
-class Peers {
+class Peers final : public PeerDirectives {
  public:
   using MakeHost = std::function<std::unique_ptr<Host>(const std::string& title)>;
   using MakeVoice = std::function<std::unique_ptr<Voice>(int statics)>;
@@ -24,8 +39,9 @@ class Peers {
       : makeHost_(std::move(makeHost)), makeVoice_(std::move(makeVoice)), makeDecoy_(std::move(makeDecoy)) {}
 
   Host* host() { return host_.get(); }
+  bool HasHost() const override { return host_ != nullptr; }
 
-  void OpenHost(const std::string& title) {
+  void OpenHost(const std::string& title) override {
     host_.reset();
     hung_ = false;
     host_ = makeHost_(title);
@@ -33,30 +49,30 @@ class Peers {
     host_->SetEntersNeeded(enters_);
   }
   // The flags of a chat client last until it closes.
-  void CloseHost() {
+  void CloseHost() override {
     host_.reset();
     hung_ = false;
     noInput_ = false;
     enters_ = 1;
   }
-  void NoInput() {
+  void NoInput() override {
     noInput_ = true;
     if (host_) host_->RemoveInput();
   }
-  void Enters(int n) {
+  void Enters(int n) override {
     enters_ = n;
     if (host_) host_->SetEntersNeeded(n);
   }
   // A hung chat client takes nothing the user types.
-  void UserEnters(const std::string& text) {
+  void UserEnters(const std::string& text) override {
     if (host_ && !hung_) host_->UserEnters(text);
   }
-  void Hang(bool on) {
+  void Hang(bool on) override {
     if (!host_ || hung_ == on) return;
     hung_ = on;
     host_->SetHung(on);
   }
-  void Vox(const VoxAction& a) {
+  void Vox(const VoxAction& a) override {
     if (a.kind == VoxAction::Open) {
       voice_.reset();
       voice_ = makeVoice_(a.number);
@@ -66,7 +82,7 @@ class Peers {
       voice_->Disable(a.number);
     }
   }
-  void UseDecoy(const DecoyAction& a) {
+  void UseDecoy(const DecoyAction& a) override {
     if (a.kind == DecoyAction::Open) {
       decoy_.reset();
       decoy_ = makeDecoy_();

@@ -1,6 +1,6 @@
 #include "desks/sim/sim_chat_client.h"
 
-#include "host/yhlt.h"
+#include "desks/scenario/copy_data.h"
 #include "platform/messages.h"
 #include "desks/peers/protocol.h"
 
@@ -53,9 +53,8 @@ void SimChatClient::SendCommand(std::string_view windowClass, std::string_view t
                                 std::string_view word) {
   const Hwnd target = desk_.FindWindow(windowClass);
   if (!target || desk_.Window(target)->text != title) return;
-  const std::string payload(word);
-  platform::CopyDataRecord record{desk_.RegisterWindowMessage(peers::kExtMessageName),
-                                  static_cast<std::uint32_t>(payload.size()), payload.data()};
+  const platform::CopyDataRecord record =
+      scenario::CopyDataRecordOf(desk_.RegisterWindowMessage(peers::kExtMessageName), word);
   desk_.SendMessage(target, wm::CopyData, main_, reinterpret_cast<LParam>(&record));
 }
 

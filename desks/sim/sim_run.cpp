@@ -1,25 +1,14 @@
 #include "desks/sim/sim_run.h"
 
 #include <iostream>
-#include <type_traits>
 
-#include "host/yhlt.h"
+#include "desks/scenario/copy_data.h"
 #include "platform/sim/sim_facet_button.h"
 #include "desks/sim/sim_screenshot.h"
-#include "windows/layout.h"
 #include "platform/messages.h"
 #include "desks/peers/protocol.h"
 
 namespace mw::sim {
-
-namespace {
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
-}  // namespace
 
 SimRun::SimRun(scenario::Transcript& transcript)
     : transcript_(transcript),
@@ -35,7 +24,8 @@ SimRun::SimRun(scenario::Transcript& transcript)
           [this] {
             return std::make_unique<SimDecoy>(
                 desk_, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
-          }) {
+          }),
+      runner_(*this, peers_) {
   platform::SetDesk(&desk_);
   transcript_.SetClock([this] { return desk_.MonotonicSeconds(); });
   desk_.onMessageBox = [this](std::string_view title, std::string_view text) {
@@ -75,9 +65,8 @@ void SimRun::OnEventDone() {
 }
 
 bool SimRun::RunScript(const std::vector<scenario::Step>& steps) {
-  steps_ = &steps;
-  next_ = 0;
-  desk_.At(desk_.Now(), [this] { Continue(); });
+  runner_.Load(steps);
+  desk_.At(desk_.Now(), [this] { Resume(); });
   for (;;) {
     if (ended_ && !RunningProgram()) break;
     const std::optional<Micros> next = desk_.NextEventTime();
@@ -88,25 +77,8 @@ bool SimRun::RunScript(const std::vector<scenario::Step>& steps) {
   return error_.empty();
 }
 
-void SimRun::Continue() {
-  while (steps_ && next_ < steps_->size()) {
-    const scenario::Step& step = (*steps_)[next_++];
-    const scenario::Action& action = step.action;
-    if (const auto* wait = std::get_if<scenario::Wait>(&action)) {
-      desk_.At(desk_.Now() + static_cast<Micros>(wait->seconds * 1e6 + 0.5), [this] { Continue(); });
-      return;
-    }
-    if (!Execute(action)) {
-      if (!error_.empty() && !error_.starts_with("line ")) error_ = "line " + std::to_string(step.line) + ": " + error_;
-      return;
-    }
-    if (handOver_) {  // the queued input is handled first, then the next step
-      handOver_ = false;
-      desk_.At(desk_.Now(), [this] { Continue(); });
-      return;
-    }
-  }
-  Finish();
+void SimRun::Resume() {
+  if (runner_.Walk()) Finish();
 }
 
 void SimRun::Finish() {
@@ -115,132 +87,90 @@ void SimRun::Finish() {
 }
 
 bool SimRun::Execute(const scenario::Action& action) {
-  using namespace scenario;
   if (ended_) return false;
-  if (std::optional<std::string> why = CannotAct(action, RunningProgram() != nullptr)) {
-    error_ = *why;
-    if (steps_) Finish();  // a scenario file ends here; an interactive session goes on
-    return false;
-  }
   error_.clear();
-  handOver_ = false;
-  std::visit(
-      Overloaded{
-          [&](const Start&) {
-            if (RunningProgram()) return;
-            program_.reset();
-            exitReported_ = false;
-            program_ = std::make_unique<Program>();
-          },
-          [&](const HostOpen& a) { peers_.OpenHost(a.title); },
-          [&](const HostClose&) { peers_.CloseHost(); },
-          [&](const HostNoInput&) { peers_.NoInput(); },
-          [&](const HostEnters& a) { peers_.Enters(a.n); },
-          [&](const HostHang& a) { peers_.Hang(a.on); },
-          [&](const Register&) {
-            if (RunningProgram()) peers_.UserEnters(program_->form().Label1);
-          },
-          [&](const User& a) { peers_.UserEnters(a.text); },
-          [&](const CopyData& a) { SendCopyData(a); },
-          [&](const PlayerAction& a) { Player(a); },
-          [&](const WindowAction& a) { Window(a); },
-          [&](const VoxAction& a) { peers_.Vox(a); },
-          [&](const DecoyAction& a) { peers_.UseDecoy(a); },
-          [&](const ButtonAction& a) {
-            if (!buttons_)
-              buttons_ = std::make_unique<SimButtonStage>(
-                  desk_, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
-            buttons_->Apply(a);
-          },
-          [&](const Wait&) {},  // the clock runs by itself
-          [&](const Clock& a) { desk_.SetWallClock(a.secondsSinceMidnight); },
-          [&](const State& a) {
-            Program* program = RunningProgram();
-            if (!program) return Report("state", "Melowisp not running");
-            const auto lines = StateLines(program->form(), desk_.IsWindowVisible(program->form().hwnd));
-            for (const std::string& line : SelectStateLines(lines, a.field)) Report("state", line);
-          },
-          [&](const Quit&) { Finish(); },
-          [&](const Resources&) {
-            std::cerr << "melowisp-sim: resources are measured on the real desktop only\n";
-          },
-      },
-      action);
-  return !ended_;
+  if (runner_.Execute(action)) return true;
+  if (error_.empty()) Finish();  // quit
+  return false;
 }
 
-void SimRun::Player(const scenario::PlayerAction& action) {
-  using P = scenario::PlayerAction;
-  if (action.kind == P::Open) {
-    if (!player_ || !player_->IsOpen())
-      player_ = std::make_unique<SimPlayer>(
-          desk_, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
-  } else if (action.kind == P::Close) {
-    player_.reset();
-  } else if (player_ && player_->IsOpen()) {
-    player_->Apply(action);
-  }
+// The steps of a script are events on the program's timeline: a wait ends
+// with an event, and so does the input a step queued (a wait of no time),
+// which comes after that input.
+bool SimRun::Wait(double seconds) {
+  desk_.At(desk_.Now() + static_cast<Micros>(seconds * 1e6 + 0.5), [this] { Resume(); });
+  return false;
 }
 
-// What the user does with the program's windows, through their controls: a
-// control can be used only while its window is shown.
-void SimRun::Window(const scenario::WindowAction& action) {
-  using W = scenario::WindowAction;
-  if (!RunningProgram()) return;
-  if (action.kind == W::Screenshot) {
-    const Hwnd window = desk_.FindWindow(action.target == "Form2" ? platform::kSettingsWindowClass
-                                                                  : platform::kMainWindowClass);
-    std::string error;
-    if (!SaveWindowPicture(desk_, window, action.text, error)) {
-      error_ = "screenshot: cannot write " + action.text + ": " + error;
-      if (steps_) Finish();
-    }
-    return;
-  }
-  const bool settingsWindow = action.kind == W::Close ? action.target == "Form2" : false;
-  ControlRef ref{settingsWindow, 0, false};
-  if (action.kind != W::Close && !FindControlByName(action.target, &ref)) return;
-  const Hwnd window = desk_.FindWindow(ref.settingsWindow ? platform::kSettingsWindowClass : platform::kMainWindowClass);
-  if (!window) return;
-  // A click or the close box is queued like any input, as on the real
-  // desktop: the scenario goes on while the program handles it.
-  if (action.kind == W::Close) {
-    desk_.PostMessage(window, wm::Close, 0, 0);
-    handOver_ = true;
-    return;
-  }
-  if (!desk_.IsWindowVisible(window)) return;
-  SimWindow* parent = desk_.Window(window);
-  Hwnd control = 0;
-  for (Hwnd child : parent->children)
-    if (desk_.Window(child)->id == ref.id) control = child;
-  if (!control) return;
-  if (action.kind == W::Settings) {
-    desk_.SendMessage(control, wm::SetText, 0, reinterpret_cast<LParam>(action.text.c_str()));
-  } else if (ref.button) {
-    desk_.PostMessage(control, wm::ButtonClick, 0, 0);
-    handOver_ = true;
-  } else {
-    desk_.PostMessage(control, wm::LButtonDown, 0, 0);
-    desk_.PostMessage(control, wm::LButtonUp, 0, 0);
-    handOver_ = true;
-  }
+bool SimRun::Fail(const std::string& what) {
+  error_ = what;
+  return false;
 }
 
-void SimRun::SendCopyData(const scenario::CopyData& data) {
+void SimRun::StartProgram() {
+  program_.reset();
+  exitReported_ = false;
+  program_ = std::make_unique<Program>();
+}
+
+std::vector<std::string> SimRun::ProgramState() {
   Program* program = RunningProgram();
-  if (!program) return;
+  if (!program) return {};
+  return StateLines(program->form(), desk_.IsWindowVisible(program->form().hwnd));
+}
+
+Hwnd SimRun::ProgramWindow(bool settings) {
+  return desk_.FindWindow(settings ? platform::kSettingsWindowClass : platform::kMainWindowClass);
+}
+
+Hwnd SimRun::Control(Hwnd window, int id) {
+  if (const SimWindow* parent = desk_.Window(window))
+    for (Hwnd child : parent->children)
+      if (desk_.Window(child)->id == id) return child;
+  return 0;
+}
+
+void SimRun::SetText(Hwnd control, const std::string& text) {
+  desk_.SendMessage(control, wm::SetText, 0, reinterpret_cast<LParam>(text.c_str()));
+}
+
+bool SimRun::Screenshot(Hwnd window, const std::string& file, std::string& error) {
+  return SaveWindowPicture(desk_, window, file, error);
+}
+
+void SimRun::OpenPlayer() {
+  player_ = std::make_unique<SimPlayer>(
+      desk_, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+}
+
+void SimRun::UseButton(const scenario::ButtonAction& action) {
+  if (!buttons_)
+    buttons_ = std::make_unique<SimButtonStage>(
+        desk_, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+  buttons_->Apply(action);
+}
+
+void SimRun::ReportResources() { std::cerr << "melowisp-sim: resources are measured on the real desktop only\n"; }
+
+void SimRun::Deliver(const platform::CopyDataRecord& record, Hwnd sender) {
+  if (Program* program = RunningProgram())
+    desk_.SendMessage(program->form().hwnd, wm::CopyData, sender, reinterpret_cast<LParam>(&record));
+}
+
+void SimRun::SendCopyData(const platform::CopyDataRecord& record) {
+  Deliver(record, peers_.host() ? peers_.host()->MainWindow() : 0);
+}
+
+// A window of another process sends it: a stranger's, unless it names the
+// chat client's.
+void SimRun::ForgeCopyData(const scenario::CopyData& data) {
   Hwnd sender = peers_.host() ? peers_.host()->MainWindow() : 0;
-  if (data.forged && !data.claimsHost) {
+  if (!data.claimsHost) {
     if (!desk_.Window(stranger_))
       stranger_ = desk_.CreateSimWindow("stranger:class", "Stranger", 0, kStrangerProcess, nullptr);
     sender = stranger_;
   }
-  platform::CopyDataRecord record{
-      data.extTag ? desk_.RegisterWindowMessage(peers::kExtMessageName) : data.tag,
-      data.nullData ? data.count : static_cast<std::uint32_t>(data.bytes.size()),
-      data.nullData ? nullptr : data.bytes.data()};
-  desk_.SendMessage(program->form().hwnd, wm::CopyData, sender, reinterpret_cast<LParam>(&record));
+  Deliver(scenario::CopyDataRecordOf(data, RegisterMessage(peers::kExtMessageName)), sender);
 }
 
 }  // namespace mw::sim

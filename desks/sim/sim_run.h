@@ -15,15 +15,16 @@
 #include "desks/sim/sim_player.h"
 #include "desks/sim/sim_voice_window.h"
 #include "desks/scenario/peers.h"
+#include "desks/scenario/runner.h"
 #include "desks/scenario/script.h"
 #include "desks/scenario/transcript.h"
 
 namespace mw::sim {
 
-class SimRun {
+class SimRun final : private scenario::DeskActions {
  public:
   explicit SimRun(scenario::Transcript& transcript);
-  ~SimRun();
+  ~SimRun() override;
 
   SimDesktop& Desk() { return desk_; }
   Program* RunningProgram() { return program_ && program_->Loaded() ? program_.get() : nullptr; }
@@ -40,26 +41,47 @@ class SimRun {
   void Finish();
 
  private:
-  void Continue();
+  // The script goes on, as an event of the virtual clock.
+  void Resume();
   void OnEventDone();
-  void SendCopyData(const scenario::CopyData& data);
-  void Player(const scenario::PlayerAction& action);
-  void Window(const scenario::WindowAction& action);
-  void Report(std::string_view kind, std::string_view text) { transcript_.Emit(kind, text); }
+  void Deliver(const platform::CopyDataRecord& record, Hwnd sender);
+
+  bool ProgramRunning() override { return RunningProgram() != nullptr; }
+  void StartProgram() override;
+  std::vector<std::string> ProgramState() override;
+  Hwnd ProgramWindow(bool settings) override;
+  Hwnd Control(Hwnd window, int id) override;
+  bool IsVisible(Hwnd window) override { return desk_.IsWindowVisible(window); }
+  void Post(Hwnd window, std::uint32_t msg, WParam w) override { desk_.PostMessage(window, msg, w, 0); }
+  void SetText(Hwnd control, const std::string& text) override;
+  bool Screenshot(Hwnd window, const std::string& file, std::string& error) override;
+  std::uint32_t RegisterMessage(const char* name) override { return desk_.RegisterWindowMessage(name); }
+  void SendCopyData(const platform::CopyDataRecord& record) override;
+  void ForgeCopyData(const scenario::CopyData& data) override;
+  bool PlayerOpen() override { return player_ && player_->IsOpen(); }
+  void OpenPlayer() override;
+  void ClosePlayer() override { player_.reset(); }
+  void ToPlayer(const scenario::PlayerAction& action) override { player_->Apply(action); }
+  void UseButton(const scenario::ButtonAction& action) override;
+  void SetWallClock(int secondsSinceMidnight) override { desk_.SetWallClock(secondsSinceMidnight); }
+  void ReportResources() override;
+  void Report(std::string_view kind, std::string_view text) override { transcript_.Emit(kind, text); }
+  bool Wait(double seconds) override;
+  bool HandOver() override { return Wait(0); }
+  void Refused(const std::string& what) override { error_ = what; }
+  bool Fail(const std::string& what) override;
 
   SimDesktop desk_;
   scenario::Transcript& transcript_;
   std::unique_ptr<Program> program_;
   scenario::Peers<SimChatClient, SimVoiceWindow, SimDecoy> peers_;
+  scenario::Runner runner_;
   std::unique_ptr<SimPlayer> player_;
   std::unique_ptr<SimButtonStage> buttons_;
   Hwnd stranger_ = 0;
   bool exitReported_ = false;
-  bool handOver_ = false;  // the step queued input for the program
   std::string error_;
   bool ended_ = false;
-  const std::vector<scenario::Step>* steps_ = nullptr;
-  std::size_t next_ = 0;
 };
 
 }  // namespace mw::sim

@@ -1,7 +1,7 @@
 #include "desks/win32/desk_chat_client.h"
 
 #include "desks/win32/desk_window.h"
-#include "host/yhlt.h"
+#include "desks/scenario/copy_data.h"
 #include "desks/peers/protocol.h"
 
 namespace mw::desk {
@@ -108,14 +108,10 @@ void DeskChatClient::ClearInput() {
 
 void DeskChatClient::SendCommand(std::string_view windowClass, std::string_view title,
                                  std::string_view word) {
-  const std::string cls(windowClass), name(title), payload(word);
+  const std::string cls(windowClass), name(title);
   HWND target = FindWindowA(cls.c_str(), name.c_str());
   if (!target) return;
-  COPYDATASTRUCT data = {RegisterWindowMessageA(peers::kExtMessageName), static_cast<DWORD>(payload.size()),
-                         const_cast<char*>(payload.data())};
-  DWORD_PTR ignored = 0;
-  SendMessageTimeoutA(target, WM_COPYDATA, reinterpret_cast<WPARAM>(main_),
-                      reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, 5000, &ignored);
+  SendCopyDataTo(target, main_, scenario::CopyDataRecordOf(RegisterWindowMessageA(peers::kExtMessageName), word));
 }
 
 }  // namespace mw::desk

@@ -1,30 +1,38 @@
-// A scenario on the real desktop, in real time: the chat client stand-in as
-// real windows of this process, melowisp.exe as a process of its own, and a
-// watcher that reports (and answers with OK) every message box the program
-// shows and reports when the program has ended.
+// A scenario on the real desktop, in real time: the shared runner's
+// directives carried out by the Win32 desk. The stand-ins are real windows of
+// this process, melowisp.exe a process of its own (program_process.h) that
+// the desk watches from outside (program_watch.h) and asks for its state
+// (state_query.h); a forged message comes from another process (forger.h).
+// The scenario's clock stands still while the desk stages a directive
+// (scenario_clock.h).
 #pragma once
 
 #include <memory>
 #include <mutex>
-#include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "desks/scenario/peers.h"
+#include "desks/scenario/runner.h"
+#include "desks/scenario/script.h"
+#include "desks/scenario/transcript.h"
 #include "desks/win32/desk_chat_client.h"
 #include "desks/win32/desk_decoy.h"
 #include "desks/win32/desk_player.h"
 #include "desks/win32/desk_tray.h"
 #include "desks/win32/desk_voice_window.h"
-#include "desks/scenario/peers.h"
-#include "desks/scenario/script.h"
-#include "desks/scenario/transcript.h"
+#include "desks/win32/program_process.h"
+#include "desks/win32/program_watch.h"
+#include "desks/win32/scenario_clock.h"
+#include "desks/win32/state_query.h"
 
 namespace mw::desk {
 
-class DeskRun {
+class DeskRun final : private scenario::DeskActions {
  public:
   DeskRun(scenario::Transcript& transcript, std::string programPath, std::string selfPath);
-  ~DeskRun();
+  ~DeskRun() override;
 
   // Runs the steps; false when something the run waited for never came, or
   // a step could not act (ScenarioError()).
@@ -32,77 +40,60 @@ class DeskRun {
   bool ScenarioError() const { return scenarioError_; }
 
  private:
-  bool Execute(const scenario::Action& action);
   // Handles this process's messages and watches the program for the given time.
   void PumpFor(double seconds);
-  void Watch();
-  void WatchWindows();
-  void WatchClipboard();
-  bool StartProgram();
-  bool StopProgram();
-  HWND ProgramWindow();
-  bool ProgramRunning();
-  std::vector<std::string> QueryState();
-  void SendCopyData(const scenario::CopyData& data);
-  void Player(const scenario::PlayerAction& action);
-  void UseWindow(const scenario::WindowAction& action);
+  Pump Pumping() {
+    return [this](double seconds) { PumpFor(seconds); };
+  }
+  void StopProgram();
+  HWND MainWindow() const { return program_.Window(platform::kMainWindowClass); }
+  // A line the chat client takes was typed after whatever the program posted
+  // to the player before it.
+  void CatchUpWithPlayer();
+
+  bool ProgramRunning() override { return program_.Running(); }
+  void StartProgram() override;
+  std::vector<std::string> ProgramState() override;
+  platform::Hwnd ProgramWindow(bool settings) override;
+  platform::Hwnd Control(platform::Hwnd window, int id) override;
+  bool IsVisible(platform::Hwnd window) override;
+  void Post(platform::Hwnd window, std::uint32_t msg, platform::WParam w) override;
+  void SetText(platform::Hwnd control, const std::string& text) override;
+  bool Screenshot(platform::Hwnd window, const std::string& file, std::string& error) override;
+  std::uint32_t RegisterMessage(const char* name) override { return RegisterWindowMessageA(name); }
+  void SendCopyData(const platform::CopyDataRecord& record) override;
+  void ForgeCopyData(const scenario::CopyData& data) override;
+  bool PlayerOpen() override { return player_ && player_->IsOpen(); }
+  void OpenPlayer() override;
+  void ClosePlayer() override;
+  void ToPlayer(const scenario::PlayerAction& action) override;
+  void UseButton(const scenario::ButtonAction& action) override;
+  void SetWallClock(int secondsSinceMidnight) override;
   // "resources gdi N windows M memory K peak P": the program's GDI objects,
   // its windows, its working set and peak working set in KiB.
-  void ReportResources();
-  double Now();
-  // The scenario's clock: real time since the run began, less the time spent
-  // carrying out directives other than waits and the final close, which the
-  // simulated desktop carries out in no time (starting the program, opening
-  // a stand-in, a state query, a picture...). It stands still meanwhile, so
-  // the transcript's times are comparable with the simulated desktop's.
-  double ScenarioNow();
-  class Staging;
-  // Handles messages and watches the program until the scenario's clock
-  // reaches the time the waits so far add up to.
-  void PumpUntilScenarioTime();
-  // Every event goes through here; a window's pending "hidden" goes first.
-  void Report(std::string_view kind, std::string_view text);
-  void LookAtWindows(int now[2]);
-  void FlushHidden();
-  void Fail(const std::string& what);
+  void ReportResources() override;
+  void Report(std::string_view kind, std::string_view text) override { watch_.Report(kind, text); }
+  bool Wait(double seconds) override;
+  bool HandOver() override;
+  void StepBegins(const scenario::Action& action) override;
+  void StepEnds() override { staging_.reset(); }
+  void Refused(const std::string& what) override;
+  bool Fail(const std::string& what) override;
 
-  static LRESULT CALLBACK DeskProc(HWND, UINT, WPARAM, LPARAM);
-
-  scenario::Transcript& transcript_;
-  std::string programPath_, selfPath_;
-  HWND deskWindow_ = nullptr;
-  PROCESS_INFORMATION program_ = {};
-  bool exitReported_ = true;
-  std::set<HWND> boxesSeen_;
-  // How each of the program's windows was last seen: 0 absent, 1 hidden, 2 shown.
-  int formSeen_[2] = {0, 0};
-  // Under Wine without a window manager, hiding a window returns only after
-  // about two seconds; a window seen hidden is reported when the next event
-  // comes (or as closed, if it is gone by then).
-  bool hiddenPending_[2] = {false, false};
-  double hiddenSince_[2] = {0, 0};
-  double hiddenAt_[2] = {0, 0};  // on the scenario's clock
-  std::recursive_mutex windowsMutex_;
-  DWORD clipboardSequence_ = 0;
+  std::string selfPath_;
+  ScenarioClock clock_;
+  StateQuery stateQuery_;
+  ProgramProcess program_;
+  ProgramWatch watch_;
   scenario::Peers<DeskChatClient, DeskVoiceWindow, DeskDecoy> peers_;
+  scenario::Runner runner_;
   std::unique_ptr<DeskPlayer> player_;  // replaced and reset under playerMutex_
   std::mutex playerMutex_;
-  void CatchUpWithPlayer();
   std::unique_ptr<DeskTray> tray_;
-  std::string stateAnswer_;
-  UINT stateQueryId_ = 0;
-  double start_ = 0, ticksPerSecond_ = 1;
-  std::mutex clockMutex_;  // the stand-ins report from threads of their own
-  double staged_ = 0;      // real seconds spent staging
-  int stagingDepth_ = 0;
-  double stagingSince_ = 0, stagingClock_ = 0;
+  std::optional<ScenarioClock::Staging> staging_;
   double scenarioTime_ = 0;  // the waits so far, added up
   bool failed_ = false;
   bool scenarioError_ = false;
 };
-
-// The --forge mode: a window of this (other) process sends one WM_COPYDATA,
-// naming itself as the sender, or the given window (sender not null).
-int ForgeCopyData(HWND target, HWND sender, const scenario::CopyData& data);
 
 }  // namespace mw::desk

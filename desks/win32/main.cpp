@@ -10,6 +10,7 @@
 
 #include "desks/win32/desk_gallery.h"
 #include "desks/win32/desk_run.h"
+#include "desks/win32/forger.h"
 #include "desks/scenario/script.h"
 
 namespace {
@@ -20,31 +21,10 @@ std::string SelfPath() {
   return std::string(path, n);
 }
 
-HWND HandleArg(const char* arg) {
-  return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoull(arg, nullptr, 10)));
-}
-
-// --forge HWND SENDER TAG HEX | --forge HWND SENDER TAG null N
-// SENDER 0: a window of this process; otherwise the window named as sender.
-int Forge(int argc, char** argv) {
-  if (argc < 5) return 2;
-  HWND target = HandleArg(argv[2]), sender = HandleArg(argv[3]);
-  std::string line = "forge " + std::string(argv[4]) + " ";
-  if (argc >= 7 && std::strcmp(argv[5], "null") == 0)
-    line = "copydata null " + std::string(argv[6]);
-  else if (argc >= 6)
-    line += argv[5];
-  std::string error;
-  auto action = mw::scenario::ParseLine(line, &error);
-  const auto* data = action ? std::get_if<mw::scenario::CopyData>(&*action) : nullptr;
-  if (!data) return 2;
-  return mw::desk::ForgeCopyData(target, sender, *data);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::strcmp(argv[1], "--forge") == 0) return Forge(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "--forge") == 0) return mw::desk::ForgeMain(argc, argv);
   if (argc >= 3 && std::strcmp(argv[1], "--gallery") == 0) return mw::desk::DrawGallery(argv[2]);
   bool verbose = false;
   std::string file, program;

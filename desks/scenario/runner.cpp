@@ -1,0 +1,159 @@
+#include "desks/scenario/runner.h"
+
+#include <type_traits>
+#include <variant>
+
+#include "desks/peers/protocol.h"
+#include "desks/scenario/copy_data.h"
+#include "platform/messages.h"
+#include "windows/layout.h"
+
+namespace mw::scenario {
+
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// WM_LBUTTONDOWN's wParam: the left button is down.
+constexpr platform::WParam kLeftButtonDown = 0x0001;
+
+}  // namespace
+
+void Runner::Load(const std::vector<Step>& steps) {
+  steps_ = &steps;
+  next_ = 0;
+}
+
+bool Runner::Walk() {
+  while (steps_ && next_ < steps_->size()) {
+    step_ = &(*steps_)[next_++];
+    desk_.StepBegins(step_->action);
+    const Then then = Carry(step_->action);
+    desk_.StepEnds();
+    step_ = nullptr;
+    if (then == Then::Later) return false;
+    if (then == Then::Stop) break;
+  }
+  steps_ = nullptr;
+  return true;
+}
+
+bool Runner::Execute(const Action& action) { return Carry(action) != Then::Stop; }
+
+std::string Runner::Where() const { return step_ ? "line " + std::to_string(step_->line) + ": " : std::string(); }
+
+Runner::Then Runner::Fail(const std::string& what) { return desk_.Fail(Where() + what) ? Then::Next : Then::Stop; }
+
+Runner::Then Runner::LetTimePass(double seconds) {
+  if (!step_ || desk_.Wait(seconds)) return Then::Next;
+  return Then::Later;
+}
+
+Runner::Then Runner::HandOver() {
+  if (!step_ || desk_.HandOver()) return Then::Next;
+  return Then::Later;
+}
+
+Runner::Then Runner::Carry(const Action& action) {
+  if (std::optional<std::string> why = CannotAct(action, desk_.ProgramRunning())) {
+    desk_.Refused(Where() + *why);
+    return Then::Stop;
+  }
+  Then then = Then::Next;
+  std::visit(
+      Overloaded{
+          [&](const Start&) { desk_.StartProgram(); },
+          [&](const HostOpen& a) { peers_.OpenHost(a.title); },
+          [&](const HostClose&) { peers_.CloseHost(); },
+          [&](const HostNoInput&) { peers_.NoInput(); },
+          [&](const HostEnters& a) { peers_.Enters(a.n); },
+          [&](const HostHang& a) { peers_.Hang(a.on); },
+          [&](const Register&) { EnterRegistration(); },
+          [&](const User& a) { peers_.UserEnters(a.text); },
+          [&](const CopyData& a) {
+            if (a.forged) return desk_.ForgeCopyData(a);
+            desk_.SendCopyData(CopyDataRecordOf(a, desk_.RegisterMessage(peers::kExtMessageName)));
+          },
+          [&](const PlayerAction& a) { UsePlayer(a); },
+          [&](const VoxAction& a) { peers_.Vox(a); },
+          [&](const DecoyAction& a) { peers_.UseDecoy(a); },
+          [&](const WindowAction& a) { then = UseWindow(a); },
+          [&](const ButtonAction& a) { desk_.UseButton(a); },
+          [&](const Wait& a) { then = LetTimePass(a.seconds); },
+          [&](const Clock& a) { desk_.SetWallClock(a.secondsSinceMidnight); },
+          [&](const State& a) {
+            if (!desk_.ProgramRunning()) return desk_.Report("state", "Melowisp not running");
+            for (const std::string& line : SelectStateLines(desk_.ProgramState(), a.field)) desk_.Report("state", line);
+          },
+          [&](const Quit&) { then = Then::Stop; },
+          [&](const Resources&) { desk_.ReportResources(); },
+      },
+      action);
+  return then;
+}
+
+// The user types the program's registration line into the chat client, as
+// the program shows it.
+void Runner::EnterRegistration() {
+  if (!peers_.HasHost()) return;
+  constexpr std::string_view kLabel = "Label1 ";
+  for (const std::string& line : desk_.ProgramState())
+    if (line.starts_with(kLabel)) peers_.UserEnters(line.substr(kLabel.size()));
+}
+
+// A new player only once the last one has closed; the others' directives
+// reach an open player only.
+void Runner::UsePlayer(const PlayerAction& action) {
+  if (action.kind == PlayerAction::Open) {
+    if (!desk_.PlayerOpen()) desk_.OpenPlayer();
+  } else if (action.kind == PlayerAction::Close) {
+    desk_.ClosePlayer();
+  } else if (desk_.PlayerOpen()) {
+    desk_.ToPlayer(action);
+  }
+}
+
+// What the user does with the program's windows, through their controls: a
+// control can be used only while its window is shown (a hidden window takes
+// no click). A click or the close box is queued like any input, and the
+// program handles it before the next step.
+Runner::Then Runner::UseWindow(const WindowAction& action) {
+  using W = WindowAction;
+  const bool wholeWindow = action.kind == W::Close || action.kind == W::Screenshot;
+  ControlRef ref{wholeWindow && action.target == "Form2", 0, false};
+  if (!wholeWindow && !FindControlByName(action.target, &ref)) return Then::Next;
+  const platform::Hwnd window = desk_.ProgramWindow(ref.settingsWindow);
+  if (action.kind == W::Screenshot) {
+    std::string error = "the window is not there";
+    if (window && desk_.Screenshot(window, action.text, error)) return Then::Next;
+    return Fail("screenshot: cannot write " + action.text + ": " + error);
+  }
+  if (!window) return Then::Next;
+  if (action.kind == W::Close) {
+    desk_.Post(window, wm::Close, 0);
+    return HandOver();
+  }
+  if (!desk_.IsVisible(window)) return Then::Next;
+  const platform::Hwnd control = desk_.Control(window, ref.id);
+  if (!control) return Fail("the program's window has no control " + action.target);
+  if (action.kind == W::Settings) {
+    desk_.SetText(control, action.text);
+    return Then::Next;
+  }
+  // A button takes a click as a button; a field, the left mouse button going
+  // down and up on it.
+  if (ref.button) {
+    desk_.Post(control, wm::ButtonClick, 0);
+  } else {
+    desk_.Post(control, wm::LButtonDown, kLeftButtonDown);
+    desk_.Post(control, wm::LButtonUp, 0);
+  }
+  return HandOver();
+}
+
+}  // namespace mw::scenario

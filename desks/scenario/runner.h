@@ -1,0 +1,119 @@
+// The scenario runner of both desktops: it walks a script and carries out
+// each directive. What a directive means, which directives cannot act yet,
+// how the user clicks a control and what WM_COPYDATA carries are decided
+// here, once. A desktop implements DeskActions with what it does its own way:
+// starting the program, finding, using and messaging windows, letting time
+// pass, taking pictures, failing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desks/scenario/peers.h"
+#include "desks/scenario/script.h"
+#include "platform/desktop.h"
+
+namespace mw::scenario {
+
+class DeskActions {
+ public:
+  virtual ~DeskActions() = default;
+
+  // --- The program and its windows
+  virtual bool ProgramRunning() = 0;
+  virtual void StartProgram() = 0;
+  // Its state lines, as it answers the state query.
+  virtual std::vector<std::string> ProgramState() = 0;
+  // Its main window, or its settings window; 0 while it has none.
+  virtual platform::Hwnd ProgramWindow(bool settings) = 0;
+  // One of the window's controls by its identifier; 0 when it has none.
+  virtual platform::Hwnd Control(platform::Hwnd window, int id) = 0;
+  virtual bool IsVisible(platform::Hwnd window) = 0;
+  // Input queued for a window, as the mouse and the close box queue it.
+  virtual void Post(platform::Hwnd window, std::uint32_t msg, platform::WParam w) = 0;
+  // A field's new text, set by the time this returns.
+  virtual void SetText(platform::Hwnd control, const std::string& text) = 0;
+  // A picture of the window, written to a file; false, with the reason, when
+  // it cannot be.
+  virtual bool Screenshot(platform::Hwnd window, const std::string& file, std::string& error) = 0;
+  virtual std::uint32_t RegisterMessage(const char* name) = 0;
+  // WM_COPYDATA to the main window from the chat client's main window.
+  virtual void SendCopyData(const platform::CopyDataRecord& record) = 0;
+  // The directive's WM_COPYDATA from a window of another program, naming
+  // itself as the sender or (claimsHost) the chat client's main window.
+  virtual void ForgeCopyData(const CopyData& data) = 0;
+
+  // --- The stand-in player (the chat client, voice window and decoy are the
+  // runner's PeerDirectives)
+  virtual bool PlayerOpen() = 0;
+  virtual void OpenPlayer() = 0;
+  virtual void ClosePlayer() = 0;
+  // Any other player directive, for the open player.
+  virtual void ToPlayer(const PlayerAction& action) = 0;
+
+  // --- What only one desktop can do; the other says so
+  virtual void UseButton(const ButtonAction& action) = 0;
+  virtual void SetWallClock(int secondsSinceMidnight) = 0;
+  virtual void ReportResources() = 0;
+
+  virtual void Report(std::string_view kind, std::string_view text) = 0;
+
+  // --- Time between the steps of a script. Each returns true when the time
+  // has passed by its return, false when the desk calls Runner::Walk() itself
+  // once it has (a virtual clock runs the rest of the script as one of its
+  // own events).
+  // The script waits.
+  virtual bool Wait(double seconds) = 0;
+  // The step queued input for the program, which handles it before the next
+  // step.
+  virtual bool HandOver() = 0;
+  // Around each step of a script, whatever it does.
+  virtual void StepBegins(const Action&) {}
+  virtual void StepEnds() {}
+
+  // --- Failing. `what` begins "line N: " for a step of a script.
+  // A step that cannot act now (see CannotAct): the script ends here.
+  virtual void Refused(const std::string& what) = 0;
+  // Something the desk could not do: true when the run goes on, to fail at
+  // its end; false when it ends here.
+  virtual bool Fail(const std::string& what) = 0;
+};
+
+class Runner {
+ public:
+  Runner(DeskActions& desk, PeerDirectives& peers) : desk_(desk), peers_(peers) {}
+
+  // The script to walk, from its first step. It must outlive the walk.
+  void Load(const std::vector<Step>& steps);
+  // Carries out the script's steps from the next one on. True once the walk
+  // is over (the last step done, a quit, or a step that ended the script);
+  // false when the desk took a pause in hand and calls Walk() again after it.
+  bool Walk();
+  // One directive now, outside a script (interactive use: time passes as the
+  // caller lets it). False when it could not act or ended the run (quit).
+  bool Execute(const Action& action);
+
+ private:
+  enum class Then { Next, Later, Stop };
+  Then Carry(const Action& action);
+  Then UseWindow(const WindowAction& action);
+  void UsePlayer(const PlayerAction& action);
+  void EnterRegistration();
+  // The pauses between steps: the desk's to take in a script; outside one,
+  // time passes as the caller lets it.
+  Then LetTimePass(double seconds);
+  Then HandOver();
+  Then Fail(const std::string& what);
+  std::string Where() const;
+
+  DeskActions& desk_;
+  PeerDirectives& peers_;
+  const std::vector<Step>* steps_ = nullptr;
+  std::size_t next_ = 0;
+  const Step* step_ = nullptr;  // the script's step being carried out
+};
+
+}  // namespace mw::scenario

@@ -1,0 +1,82 @@
+#include "desks/win32/forger.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "desks/peers/protocol.h"
+#include "desks/scenario/copy_data.h"
+#include "desks/win32/desk_window.h"
+
+namespace mw::desk {
+
+namespace {
+
+constexpr double kForgerLimit = 30.0;  // seconds for the forging process to end
+
+std::string Hex(const std::string& bytes) {
+  std::string hex;
+  for (unsigned char c : bytes) {
+    char pair[3];
+    std::snprintf(pair, sizeof pair, "%02x", c);
+    hex += pair;
+  }
+  return hex;
+}
+
+std::string HandleText(HWND hwnd) { return std::to_string(reinterpret_cast<std::uintptr_t>(hwnd)); }
+
+HWND HandleOf(const char* arg) {
+  return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoull(arg, nullptr, 10)));
+}
+
+bool Running(HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_TIMEOUT; }
+
+}  // namespace
+
+bool Forge(const std::string& selfPath, HWND target, HWND claimedSender, const scenario::CopyData& data,
+           const std::function<void(double seconds)>& pump, std::string& error) {
+  std::string command = "\"" + selfPath + "\" --forge " + HandleText(target) + " " + HandleText(claimedSender) + " " +
+                        (data.extTag ? std::string("ext") : std::to_string(data.tag)) + " " +
+                        (data.nullData ? "null " + std::to_string(data.count) : Hex(data.bytes));
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION forger = {};
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &forger)) {
+    error = "cannot start the forging process";
+    return false;
+  }
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(kForgerLimit);
+  while (std::chrono::steady_clock::now() < limit && Running(forger.hProcess)) pump(0.01);
+  const bool ended = !Running(forger.hProcess);
+  if (!ended) {
+    error = "the forging process did not end";
+    TerminateProcess(forger.hProcess, 1);
+  }
+  CloseHandle(forger.hProcess);
+  CloseHandle(forger.hThread);
+  return ended;
+}
+
+int ForgeMain(int argc, char** argv) {
+  if (argc < 5) return 2;
+  HWND target = HandleOf(argv[2]), sender = HandleOf(argv[3]);
+  // The arguments as the directive would read: the scenario language decodes them.
+  std::string line = "forge " + std::string(argv[4]) + " ";
+  if (argc >= 7 && std::strcmp(argv[5], "null") == 0)
+    line = "copydata null " + std::string(argv[6]);
+  else if (argc >= 6)
+    line += argv[5];
+  std::string error;
+  const auto action = scenario::ParseLine(line, &error);
+  const auto* data = action ? std::get_if<scenario::CopyData>(&*action) : nullptr;
+  if (!data) return 2;
+  HWND stranger = CreateDeskWindow("stranger:class", DefWindowProcA, "Stranger", WS_OVERLAPPED, {0, 0, 10, 10});
+  SendCopyDataTo(target, sender ? sender : stranger,
+                 scenario::CopyDataRecordOf(*data, RegisterWindowMessageA(peers::kExtMessageName)));
+  DestroyWindow(stranger);
+  return 0;
+}
+
+}  // namespace mw::desk

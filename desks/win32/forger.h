@@ -1,0 +1,26 @@
+// Forged WM_COPYDATA: a window of a process other than the chat client's
+// sends the program one, as a forge directive asks. That process is this
+// program again, started as
+//   melowisp-desk.exe --forge TARGET SENDER TAG HEX
+//   melowisp-desk.exe --forge TARGET SENDER TAG null COUNT
+// with the window handles in decimal (SENDER 0: the forging process's own
+// window) and TAG "ext" or a number.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "desks/scenario/script.h"
+#include "platform/win32/windows_api.h"
+
+namespace mw::desk {
+
+// Starts the forging process and returns once it has ended, pumping
+// meanwhile; false, with the reason, when it could not start or did not end.
+bool Forge(const std::string& selfPath, HWND target, HWND claimedSender, const scenario::CopyData& data,
+           const std::function<void(double seconds)>& pump, std::string& error);
+
+// The forging process itself: argv as main has it, argv[1] "--forge".
+int ForgeMain(int argc, char** argv);
+
+}  // namespace mw::desk

@@ -1,0 +1,46 @@
+#include "desks/win32/state_query.h"
+
+#include <sstream>
+
+#include "commands/program.h"
+#include "desks/win32/desk_window.h"
+
+namespace mw::desk {
+
+namespace {
+constexpr const char* kSelf = "mw.statequery";
+}  // namespace
+
+StateQuery::StateQuery() {
+  window_ = CreateDeskWindow("MelowispDesk", Proc, "Melowisp desk", WS_OVERLAPPED, {0, 0, 10, 10});
+  SetPropA(window_, kSelf, this);
+  queryId_ = RegisterWindowMessageA(kStateQueryName);
+}
+
+StateQuery::~StateQuery() {
+  RemovePropA(window_, kSelf);
+  DestroyWindow(window_);
+}
+
+LRESULT CALLBACK StateQuery::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+  auto* self = static_cast<StateQuery*>(GetPropA(hwnd, kSelf));
+  if (msg == WM_COPYDATA && self && l) {
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(l);
+    if (data->dwData == self->queryId_ && data->lpData)
+      self->answer_.assign(static_cast<const char*>(data->lpData), data->cbData);
+    return 1;
+  }
+  return DefWindowProcA(hwnd, msg, w, l);
+}
+
+std::vector<std::string> StateQuery::Ask(HWND programWindow) {
+  answer_.clear();
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(programWindow, queryId_, reinterpret_cast<WPARAM>(window_), 0, SMTO_NORMAL, 5000, &ignored);
+  std::vector<std::string> lines;
+  std::istringstream in(answer_);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace mw::desk

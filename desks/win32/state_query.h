@@ -1,0 +1,34 @@
+// The state query: the desk asks the running program for its state lines
+// (the registered message "Melowisp.StateQuery"), and the program answers
+// with WM_COPYDATA to the desk's own window. That window is no stand-in's:
+// the desk also opens the clipboard through it, and sends through it while
+// no chat client is open.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/win32/windows_api.h"
+
+namespace mw::desk {
+
+class StateQuery {
+ public:
+  StateQuery();
+  ~StateQuery();
+  StateQuery(const StateQuery&) = delete;
+  StateQuery& operator=(const StateQuery&) = delete;
+
+  HWND Window() const { return window_; }
+  // The program's state lines; none when it does not answer within 5 s.
+  std::vector<std::string> Ask(HWND programWindow);
+
+ private:
+  static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+
+  HWND window_ = nullptr;
+  UINT queryId_ = 0;
+  std::string answer_;
+};
+
+}  // namespace mw::desk
