@@ -24,6 +24,8 @@ class PeerDirectives {
   virtual void Enters(int n) = 0;
   virtual void UserEnters(const std::string& text) = 0;
   virtual void Hang(bool on) = 0;
+  // The chat client that opens next is a Unicode window.
+  virtual void UnicodeNext() = 0;
   virtual void Vox(const VoxAction& a) = 0;
   virtual void UseDecoy(const DecoyAction& a) = 0;
 };
@@ -31,7 +33,7 @@ class PeerDirectives {
 template <class Host, class Voice, class Decoy>
 class Peers final : public PeerDirectives {
  public:
-  using MakeHost = std::function<std::unique_ptr<Host>(const std::string& title)>;
+  using MakeHost = std::function<std::unique_ptr<Host>(const std::string& title, bool unicode)>;
   using MakeVoice = std::function<std::unique_ptr<Voice>(int statics)>;
   using MakeDecoy = std::function<std::unique_ptr<Decoy>()>;
 
@@ -44,7 +46,8 @@ class Peers final : public PeerDirectives {
   void OpenHost(const std::string& title) override {
     host_.reset();
     hung_ = false;
-    host_ = makeHost_(title);
+    host_ = makeHost_(title, unicode_);
+    unicode_ = false;
     if (noInput_) host_->RemoveInput();
     host_->SetEntersNeeded(enters_);
   }
@@ -67,6 +70,7 @@ class Peers final : public PeerDirectives {
   void UserEnters(const std::string& text) override {
     if (host_ && !hung_) host_->UserEnters(text);
   }
+  void UnicodeNext() override { unicode_ = true; }
   void Hang(bool on) override {
     if (!host_ || hung_ == on) return;
     hung_ = on;
@@ -110,6 +114,7 @@ class Peers final : public PeerDirectives {
   bool noInput_ = false;
   int enters_ = 1;
   bool hung_ = false;
+  bool unicode_ = false;
 };
 
 }  // namespace mw::scenario

@@ -73,6 +73,7 @@ Runner::Then Runner::Carry(const Action& action) {
           [&](const HostNoInput&) { peers_.NoInput(); },
           [&](const HostEnters& a) { peers_.Enters(a.n); },
           [&](const HostHang& a) { peers_.Hang(a.on); },
+          [&](const HostUnicode&) { peers_.UnicodeNext(); },
           [&](const Register&) { EnterRegistration(); },
           [&](const User& a) { peers_.UserEnters(a.text); },
           [&](const CopyData& a) {

@@ -84,13 +84,14 @@ std::optional<Action> ParseHost(std::string_view arg, std::string* error) {
   if (arg == "close") return HostClose{};
   if (arg == "noinput") return HostNoInput{};
   if (arg == "hang on" || arg == "hang off") return HostHang{arg == "hang on"};
+  if (arg == "unicode") return HostUnicode{};
   if (arg.starts_with("enters ")) {
     int n = 0;
     if (ParseIntIn(arg.substr(7), 1, 1000000000, &n)) return HostEnters{n};
     *error = "host enters needs a whole number from 1 to 1000000000";
     return std::nullopt;
   }
-  *error = "host takes open [TITLE], close, noinput, enters N or hang on|off";
+  *error = "host takes open [TITLE], close, noinput, enters N, hang on|off or unicode";
   return std::nullopt;
 }
 

@@ -23,6 +23,9 @@ struct HostNoInput {};
 struct HostEnters { int n; };
 // The chat client stops handling messages (on), or handles them again (off).
 struct HostHang { bool on; };
+// The chat client that opens next keeps its text in UTF-16 (a Unicode
+// window) instead of the system code page.
+struct HostUnicode {};
 struct Register {};
 struct User { std::string text; };
 // WM_COPYDATA to the main window: from the chat client, or forged by a window
@@ -75,7 +78,7 @@ struct Quit {};
 // windows and its working set.
 struct Resources {};
 
-using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, Register, User,
+using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, HostUnicode, Register, User,
                             CopyData, PlayerAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
                             State, Quit, Resources>;
 

@@ -2,11 +2,12 @@
 
 #include "desks/scenario/copy_data.h"
 #include "platform/messages.h"
+#include "platform/text.h"
 #include "desks/peers/protocol.h"
 
 namespace mw::sim {
 
-SimChatClient::SimChatClient(SimDesktop& desk, std::string title, standins::Reporter report)
+SimChatClient::SimChatClient(SimDesktop& desk, std::string title, bool unicode, standins::Reporter report)
     : desk_(desk), logic_(*this, std::move(report)) {
   // The key goes to the edit box while there is one, else to the main window.
   auto onEnter = [this](Hwnd, std::uint32_t msg, WParam w, LParam) -> std::optional<LResult> {
@@ -16,6 +17,8 @@ SimChatClient::SimChatClient(SimDesktop& desk, std::string title, standins::Repo
   main_ = desk_.CreateSimWindow(peers::kChatClientClass, std::move(title), 0, kChatClientProcess, onEnter);
   combo_ = desk_.CreateSimWindow(peers::kComboBoxClass, "", main_, kChatClientProcess, nullptr);
   edit_ = desk_.CreateSimWindow(peers::kEditClass, "", combo_, kChatClientProcess, onEnter);
+  if (!unicode)
+    for (Hwnd w : {main_, combo_, edit_}) desk_.MakeAnsi(w);
   desk_.Window(main_)->focus = edit_;
   desk_.Window(main_)->visible = true;
   desk_.SetForeground(main_);
@@ -34,7 +37,7 @@ void SimChatClient::SetHung(bool on) {
 }
 
 void SimChatClient::UserEnters(const std::string& text) {
-  if (SimWindow* edit = desk_.Window(edit_)) edit->text = text;
+  desk_.SetWindowText(edit_, text);  // an ANSI box keeps what its code page has
   logic_.OnEnter();
 }
 
@@ -53,8 +56,9 @@ void SimChatClient::SendCommand(std::string_view windowClass, std::string_view t
                                 std::string_view word) {
   const Hwnd target = desk_.FindWindow(windowClass);
   if (!target || desk_.Window(target)->text != title) return;
+  const std::string payload = platform::text::ToCodePage1252(word);
   const platform::CopyDataRecord record =
-      scenario::CopyDataRecordOf(desk_.RegisterWindowMessage(peers::kExtMessageName), word);
+      scenario::CopyDataRecordOf(desk_.RegisterWindowMessage(peers::kExtMessageName), payload);
   desk_.SendMessage(target, wm::CopyData, main_, reinterpret_cast<LParam>(&record));
 }
 

@@ -1,6 +1,8 @@
 // The stand-in chat client as windows of the simulated desktop: a main window
 // of class "yahelite:class", a "combobox" child with an "edit" child that
-// takes the key strokes.
+// takes the key strokes. Its windows keep their text in the desktop's code
+// page (ANSI windows), as the real chat client's do, unless it is made as a
+// Unicode client; either way it sends commands in that code page.
 #pragma once
 
 #include <memory>
@@ -13,7 +15,7 @@ namespace mw::sim {
 
 class SimChatClient final : public standins::ChatClientWindows {
  public:
-  SimChatClient(SimDesktop& desk, std::string title, standins::Reporter report);
+  SimChatClient(SimDesktop& desk, std::string title, bool unicode, standins::Reporter report);
   ~SimChatClient() override;
 
   Hwnd MainWindow() const { return main_; }

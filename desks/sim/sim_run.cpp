@@ -13,9 +13,9 @@ namespace mw::sim {
 SimRun::SimRun(scenario::Transcript& transcript)
     : transcript_(transcript),
       peers_(
-          [this](const std::string& title) {
+          [this](const std::string& title, bool unicode) {
             return std::make_unique<SimChatClient>(
-                desk_, title, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+                desk_, title, unicode, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
           },
           [this](int statics) {
             return std::make_unique<SimVoiceWindow>(

@@ -11,9 +11,9 @@ constexpr const char* kSelf = "mw.chatclient";
 DeskChatClient* Self(HWND hwnd) { return static_cast<DeskChatClient*>(GetPropA(hwnd, kSelf)); }
 }  // namespace
 
-DeskChatClient::DeskChatClient(const std::string& title, standins::Reporter report)
+DeskChatClient::DeskChatClient(const std::string& title, bool unicode, standins::Reporter report)
     : logic_(*this, std::move(report)) {
-  thread_.Do([this, &title] { Create(title); });
+  thread_.Do([this, &title, unicode] { Create(title, unicode); });
 }
 
 DeskChatClient::~DeskChatClient() {
@@ -22,21 +22,33 @@ DeskChatClient::~DeskChatClient() {
     if (edit_) RemovePropA(edit_, kSelf);
     RemovePropA(main_, kSelf);
     DestroyWindow(main_);
+    // The next chat client may be of the other kind: its class is registered
+    // afresh, with the procedure in its own form.
+    UnregisterClassA(peers::kChatClientClass, GetModuleHandleA(nullptr));
   });
 }
 
-void DeskChatClient::Create(const std::string& title) {
+void DeskChatClient::Create(const std::string& title, bool unicode) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  main_ = CreateDeskWindow(peers::kChatClientClass, MainProc, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                           {40, 40, 400, 120});
+  constexpr DWORD kMainStyle = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+  constexpr DWORD kComboStyle = WS_CHILD | WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL;
+  constexpr WindowPlace kPlace = {40, 40, 400, 120};
+  // The combo box makes its edit box of its own kind; the edit box is
+  // subclassed in that kind too, which keeps it so.
+  if (unicode) {
+    main_ = CreateUnicodeDeskWindow(peers::kChatClientClass, MainProc, title, kMainStyle, kPlace);
+    combo_ = CreateWindowExW(0, L"COMBOBOX", L"", kComboStyle, 8, 8, 370, 200, main_, nullptr, instance, nullptr);
+  } else {
+    main_ = CreateDeskWindow(peers::kChatClientClass, MainProc, ToSystemCodePage(title).c_str(), kMainStyle, kPlace);
+    combo_ = CreateWindowExA(0, "COMBOBOX", "", kComboStyle, 8, 8, 370, 200, main_, nullptr, instance, nullptr);
+  }
   SetPropA(main_, kSelf, this);
-  combo_ = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL, 8,
-                           8, 370, 200, main_, nullptr, instance, nullptr);
   edit_ = FindWindowExA(combo_, nullptr, "Edit", nullptr);
   if (edit_) {
     SetPropA(edit_, kSelf, this);
-    editDefault_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProc)));
+    const auto proc = reinterpret_cast<LONG_PTR>(EditProc);
+    editDefault_ = reinterpret_cast<WNDPROC>(unicode ? SetWindowLongPtrW(edit_, GWLP_WNDPROC, proc)
+                                                     : SetWindowLongPtrA(edit_, GWLP_WNDPROC, proc));
   }
   SetForegroundWindow(main_);
   if (edit_) SetFocus(edit_);
@@ -46,7 +58,7 @@ LRESULT CALLBACK DeskChatClient::MainProc(HWND hwnd, UINT msg, WPARAM w, LPARAM 
   // The edit box takes the keyboard focus whenever the client is activated;
   // without one, the main window takes the key strokes itself.
   DeskChatClient* self = Self(hwnd);
-  if (!self) return DefWindowProcA(hwnd, msg, w, l);
+  if (!self) return DefaultProc(hwnd, msg, w, l);
   if (msg == WM_ACTIVATE && LOWORD(w) != WA_INACTIVE) {
     SetFocus(self->HasInput() ? self->edit_ : hwnd);
     return 0;
@@ -59,18 +71,19 @@ LRESULT CALLBACK DeskChatClient::MainProc(HWND hwnd, UINT msg, WPARAM w, LPARAM 
     self->logic_.OnEnter();
     return 0;
   }
-  return DefWindowProcA(hwnd, msg, w, l);
+  return DefaultProc(hwnd, msg, w, l);
 }
 
 LRESULT CALLBACK DeskChatClient::EditProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   DeskChatClient* self = Self(hwnd);
-  if (!self) return DefWindowProcA(hwnd, msg, w, l);
+  if (!self) return DefaultProc(hwnd, msg, w, l);
   if (msg == WM_KEYDOWN && w == VK_RETURN) {
     self->logic_.OnEnter();
     return 0;
   }
   if (msg == WM_CHAR && (w == '\r' || w == '\n')) return 0;
-  return CallWindowProcA(self->editDefault_, hwnd, msg, w, l);
+  return IsWindowUnicode(hwnd) ? CallWindowProcW(self->editDefault_, hwnd, msg, w, l)
+                               : CallWindowProcA(self->editDefault_, hwnd, msg, w, l);
 }
 
 void DeskChatClient::RemoveInput() {
@@ -88,7 +101,7 @@ void DeskChatClient::SetEntersNeeded(int n) {
 
 void DeskChatClient::UserEnters(const std::string& text) {
   thread_.Do([this, &text] {
-    if (edit_) SetWindowTextA(edit_, text.c_str());
+    if (edit_) SetWindowTextW(edit_, Wide(text).c_str());  // an ANSI box keeps what its code page has
     logic_.OnEnter();
   });
 }
@@ -96,22 +109,21 @@ void DeskChatClient::UserEnters(const std::string& text) {
 bool DeskChatClient::HasInput() { return edit_ && IsWindow(edit_); }
 
 std::string DeskChatClient::InputText() {
-  if (!HasInput()) return {};
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(edit_)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextA(edit_, text.data(), static_cast<int>(text.size()))));
-  return text;
+  return HasInput() ? WindowTextOf(edit_) : std::string();
 }
 
 void DeskChatClient::ClearInput() {
-  if (HasInput()) SetWindowTextA(edit_, "");
+  if (HasInput()) SetWindowTextW(edit_, L"");
 }
 
 void DeskChatClient::SendCommand(std::string_view windowClass, std::string_view title,
                                  std::string_view word) {
-  const std::string cls(windowClass), name(title);
-  HWND target = FindWindowA(cls.c_str(), name.c_str());
+  HWND target = FindWindowW(Wide(windowClass).c_str(), Wide(title).c_str());
   if (!target) return;
-  SendCopyDataTo(target, main_, scenario::CopyDataRecordOf(RegisterWindowMessageA(peers::kExtMessageName), word));
+  // The command goes in the system code page, whatever the client's own kind.
+  const std::string payload = ToSystemCodePage(word);
+  SendCopyDataTo(target, main_,
+                 scenario::CopyDataRecordOf(RegisterWindowMessageA(peers::kExtMessageName), payload));
 }
 
 }  // namespace mw::desk

@@ -4,6 +4,10 @@
 // client it has a thread of its own that does nothing but handle its
 // windows' messages, so it answers the program at once whatever the rest of
 // the desk is doing; the desk's requests run on that thread.
+//
+// Its windows keep their text in the system code page (ANSI windows), as
+// the real chat client's do, unless it is made as a Unicode client. Either
+// way it sends commands in the system code page.
 #pragma once
 
 #include <string>
@@ -16,7 +20,7 @@ namespace mw::desk {
 
 class DeskChatClient final : public standins::ChatClientWindows {
  public:
-  DeskChatClient(const std::string& title, standins::Reporter report);
+  DeskChatClient(const std::string& title, bool unicode, standins::Reporter report);
   ~DeskChatClient() override;
 
   HWND MainWindow() const { return main_; }
@@ -32,7 +36,7 @@ class DeskChatClient final : public standins::ChatClientWindows {
   void SendCommand(std::string_view windowClass, std::string_view title, std::string_view word) override;
 
  private:
-  void Create(const std::string& title);
+  void Create(const std::string& title, bool unicode);
   static LRESULT CALLBACK MainProc(HWND, UINT, WPARAM, LPARAM);
   static LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
 

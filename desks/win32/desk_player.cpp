@@ -33,16 +33,18 @@ DeskPlayer::~DeskPlayer() {
 }
 
 void DeskPlayer::Run() {
-  window_ = CreateDeskWindow(peers::kPlayerClass, Proc, "", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, {460, 40, 300, 60});
+  // A Unicode window, as current players are: its caption holds any title.
+  window_ = CreateUnicodeDeskWindow(peers::kPlayerClass, Proc, "", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE,
+                                    {460, 40, 300, 60});
   SetPropA(window_, kSelf, this);
   SetTimer(window_, kClockTimer, kClockMs, nullptr);
   ShowCaption();
   open_ = true;
   SetEvent(ready_);
   MSG m;
-  while (GetMessageA(&m, nullptr, 0, 0) > 0) {
+  while (GetMessageW(&m, nullptr, 0, 0) > 0) {
     TranslateMessage(&m);
-    DispatchMessageA(&m);
+    DispatchMessageW(&m);
   }
   open_ = false;
 }
@@ -56,12 +58,12 @@ void DeskPlayer::ShowCaption() {
   }
   if (caption == shown_) return;
   shown_ = caption;
-  SetWindowTextA(window_, caption.c_str());
+  SetWindowTextW(window_, Wide(caption).c_str());
 }
 
 LRESULT CALLBACK DeskPlayer::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   auto* self = static_cast<DeskPlayer*>(GetPropA(hwnd, kSelf));
-  if (!self) return DefWindowProcA(hwnd, msg, w, l);
+  if (!self) return DefaultProc(hwnd, msg, w, l);
   switch (msg) {
     case WM_USER: {
       std::int64_t answer = 0;
@@ -99,7 +101,7 @@ LRESULT CALLBACK DeskPlayer::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
       PostQuitMessage(0);
       return 0;
     default:
-      return DefWindowProcA(hwnd, msg, w, l);
+      return DefaultProc(hwnd, msg, w, l);
   }
 }
 

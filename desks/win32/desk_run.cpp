@@ -21,8 +21,8 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
       program_(std::move(programPath)),
       watch_(transcript, clock_, program_, stateQuery_.Window()),
       peers_(
-          [this](const std::string& title) {
-            return std::make_unique<DeskChatClient>(title, [this](std::string_view kind, std::string_view text) {
+          [this](const std::string& title, bool unicode) {
+            return std::make_unique<DeskChatClient>(title, unicode, [this](std::string_view kind, std::string_view text) {
               CatchUpWithPlayer();
               Report(kind, text);
             });

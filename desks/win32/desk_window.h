@@ -3,10 +3,46 @@
 // WM_COPYDATA from one window to another, as the desk's senders send it.
 #pragma once
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "platform/desktop.h"
+#include "platform/text.h"
 #include "platform/win32/windows_api.h"
 
 namespace mw::desk {
+
+// Text is UTF-8 in the desk, as in the scenario and the transcript, and
+// UTF-16 to the window system.
+inline std::wstring Wide(std::string_view utf8) {
+  const std::u16string units = platform::text::Utf8ToUtf16(utf8);
+  return std::wstring(units.begin(), units.end());
+}
+inline std::string Utf8(std::wstring_view wide) {
+  return platform::text::Utf16ToUtf8(std::u16string(wide.begin(), wide.end()));
+}
+
+// A window's text, read in its wide form: an ANSI window's text comes
+// converted from the system code page.
+inline std::string WindowTextOf(HWND hwnd) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(std::max(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size())), 0)));
+  return Utf8(text);
+}
+
+// Text as a program that speaks the system code page writes it: a character
+// the code page lacks becomes "?".
+inline std::string ToSystemCodePage(std::string_view utf8) {
+  const std::wstring wide = Wide(utf8);
+  if (wide.empty()) return {};
+  const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                    nullptr);
+  std::string out(static_cast<std::size_t>(std::max(n, 0)), '\0');
+  if (n > 0)
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
+  return out;
+}
 
 struct WindowPlace {
   int x, y, width, height;
@@ -24,6 +60,28 @@ inline HWND CreateDeskWindow(const char* windowClass, WNDPROC proc, const char* 
   RegisterClassExA(&wc);
   return CreateWindowExA(exStyle, windowClass, title, style, place.x, place.y, place.width, place.height, parent,
                          nullptr, instance, nullptr);
+}
+
+// The same for a window that keeps its text in UTF-16 (a Unicode window):
+// its procedure gets every text message in the wide form.
+inline HWND CreateUnicodeDeskWindow(const char* windowClass, WNDPROC proc, std::string_view title, DWORD style,
+                                    WindowPlace place) {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  const std::wstring className = Wide(windowClass);
+  WNDCLASSEXW wc = {};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = instance;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.lpszClassName = className.c_str();
+  RegisterClassExW(&wc);
+  return CreateWindowExW(0, className.c_str(), Wide(title).c_str(), style, place.x, place.y, place.width,
+                         place.height, nullptr, nullptr, instance, nullptr);
+}
+
+// A window procedure's default, in the form the window was made with.
+inline LRESULT DefaultProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+  return IsWindowUnicode(hwnd) ? DefWindowProcW(hwnd, msg, w, l) : DefWindowProcA(hwnd, msg, w, l);
 }
 
 // Waits five seconds at most for the target to take it.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "desks/win32/desk_window.h"
 #include "platform/desktop.h"
 
 namespace mw::desk {
@@ -13,11 +14,7 @@ const char* const kFormClasses[2] = {platform::kSettingsWindowClass, platform::k
 const char* const kFormNames[2] = {"Form2", "Form1"};
 constexpr double kHiddenSettles = 3.0;  // seconds after which a hidden window is hidden
 
-std::string WindowText(HWND hwnd) {
-  char buffer[4096];
-  const int n = GetWindowTextA(hwnd, buffer, sizeof buffer);
-  return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
-}
+std::string WindowText(HWND hwnd) { return WindowTextOf(hwnd); }
 
 std::string ClassOf(HWND hwnd) {
   char buffer[256];

@@ -109,6 +109,7 @@ class LoggingPeers final : public PeerDirectives {
   void Enters(int n) override { log_.push_back("host enters " + std::to_string(n)); }
   void UserEnters(const std::string& text) override { log_.push_back("types " + text); }
   void Hang(bool on) override { log_.push_back(std::string("host hang ") + (on ? "on" : "off")); }
+  void UnicodeNext() override { log_.push_back("host unicode"); }
   void Vox(const VoxAction& a) override { log_.push_back("vox " + std::to_string(a.kind)); }
   void UseDecoy(const DecoyAction& a) override { log_.push_back("decoy " + std::to_string(a.kind)); }
 
@@ -168,6 +169,7 @@ TEST_F(RunnerTest, EachDirectiveReachesItsPeerOrTheDesk) {
       {"host enters 3", "host enters 3"},
       {"host hang on", "host hang on"},
       {"host hang off", "host hang off"},
+      {"host unicode", "host unicode"},
       {"user /ex play", "types /ex play"},
       {"vox open 4", "vox 0"},
       {"decoy grab", "decoy 2"},
