@@ -119,9 +119,9 @@ void ProgramWatch::WatchClipboard() {
   if (sequence == clipboardSequence_ || !OpenClipboard(owner_)) return;
   clipboardSequence_ = sequence;
   std::string text;
-  if (HANDLE data = GetClipboardData(CF_TEXT)) {
-    if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
-      text = bytes;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const wchar_t* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = Utf8(units);
       GlobalUnlock(data);
     }
   }
