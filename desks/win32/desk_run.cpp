@@ -154,7 +154,8 @@ void DeskRun::Post(platform::Hwnd window, std::uint32_t msg, platform::WParam w)
 
 void DeskRun::SetText(platform::Hwnd control, const std::string& text) {
   DWORD_PTR ignored = 0;
-  SendMessageTimeoutA(AsHwnd(control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL, 5000,
+  const std::wstring wide = Wide(text);
+  SendMessageTimeoutW(AsHwnd(control), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()), SMTO_NORMAL, 5000,
                       &ignored);
 }
 
