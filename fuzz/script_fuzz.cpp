@@ -1,7 +1,8 @@
 // The scenario reader on arbitrary bytes: the input is a scenario file.
 // Checked after each input:
-//   - a refused scenario names its line, and its error is short and printable
-//     (a bad line is echoed cut and escaped);
+//   - a refused scenario names its line, and its error is short and
+//     printable: well-formed UTF-8 without control characters (a bad line is
+//     echoed cut, with control characters and stray bytes escaped);
 //   - every number of an accepted scenario lies within its stated range.
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "desks/scenario/script.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -42,7 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!steps) {
     FUZZ_CHECK(!error.empty() && error[0] >= '1' && error[0] <= '9', "a refused scenario without its line");
     FUZZ_CHECK(error.size() < 500, "an error too long to read");
-    for (const char c : error) FUZZ_CHECK(c >= 0x20 && c < 0x7F, "an unprintable byte in an error");
+    for (std::size_t i = 0; i < error.size();) {
+      const std::size_t start = i;
+      const char32_t c = mw::platform::text::NextCodePoint(error, i);
+      FUZZ_CHECK(c != mw::platform::text::kReplacement || error.substr(start, i - start) == "\xEF\xBF\xBD",
+                 "a byte in an error that is not UTF-8");
+      FUZZ_CHECK(c >= 0x20 && c != 0x7F && (c < 0x80 || c >= 0xA0), "a control character in an error");
+    }
     return 0;
   }
   for (const Step& step : *steps) CheckRanges(step.action);

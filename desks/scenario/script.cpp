@@ -1,4 +1,5 @@
 #include "desks/scenario/script.h"
+#include "platform/text.h"
 
 #include <charconv>
 #include <cmath>
@@ -235,21 +236,30 @@ bool IsStateField(std::string_view field) {
   return false;
 }
 
+// Characters are shown as they are, UTF-8 included; control characters and
+// bytes that are not UTF-8 as \xHH.
 std::string EchoLine(std::string_view line) {
   constexpr std::size_t kShown = 80;
+  static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
-  for (std::size_t i = 0; i < line.size() && i < kShown; ++i) {
-    const auto c = static_cast<unsigned char>(line[i]);
-    if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      static constexpr char kHex[] = "0123456789abcdef";
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < line.size(); ++characters) {
+    const std::size_t start = i;
+    const char32_t c = platform::text::NextCodePoint(line, i);
+    if (characters >= kShown) continue;  // counted, not shown
+    const bool bad = c == platform::text::kReplacement && line.substr(start, i - start) != "\xEF\xBF\xBD";
+    if (!bad && c >= 0x20 && c != 0x7F && (c < 0x80 || c >= 0xA0)) {
+      out.append(line.substr(start, i - start));
+      continue;
+    }
+    for (std::size_t k = start; k < i; ++k) {
+      const auto b = static_cast<unsigned char>(line[k]);
       out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
     }
   }
-  if (line.size() > kShown) out += "... (" + std::to_string(line.size()) + " characters)";
+  if (characters > kShown) out += "... (" + std::to_string(characters) + " characters)";
   return out;
 }
 

@@ -86,8 +86,8 @@ TEST(Script, NumbersOutsideTheirRangesAreRefusedWithTheRange) {
   }
 }
 
-// A bad line is echoed cut to a readable length, its unprintable bytes
-// escaped.
+// A bad line is echoed cut to a readable length, its control characters and
+// bytes that are not UTF-8 escaped; other characters shown as they are.
 TEST(Script, TheEchoOfABadLineIsShortAndPrintable) {
   std::string error;
   const std::string huge = "x" + std::string(1 << 20, 'y');
@@ -96,6 +96,13 @@ TEST(Script, TheEchoOfABadLineIsShortAndPrintable) {
   EXPECT_NE(error.find("(1048577 characters)"), std::string::npos) << error;
   EXPECT_FALSE(ParseLine(std::string("dance\x01\xff\t\0!", 10), &error));
   EXPECT_EQ(error, "unknown directive: dance\\x01\\xff\\x09\\x00!");
+  EXPECT_FALSE(ParseLine("tanze \xC3\xBC\xC3 \xE6\x9D\x8E\xC2\x85", &error));
+  EXPECT_EQ(error, "unknown directive: tanze \xC3\xBC\\xc3 \xE6\x9D\x8E\\xc2\\x85");
+  const std::string wide = "\xE6\x9D\x8E";
+  std::string many;
+  for (int k = 0; k < 100; ++k) many += wide;
+  EXPECT_FALSE(ParseLine(many, &error));
+  EXPECT_NE(error.find("(100 characters)"), std::string::npos) << "counted in characters, not bytes";
 }
 
 }  // namespace
