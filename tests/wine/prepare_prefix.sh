@@ -6,7 +6,7 @@ prefix=$1
 mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
-marker="$prefix/.melowisp-ready-3"
+marker="$prefix/.melowisp-ready-4"
 [ -f "$marker" ] && exit 0
 rm -rf "$prefix"
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -21,6 +21,15 @@ rc=$?
 # for one (hiding a window would otherwise take two seconds).
 [ $rc -eq 0 ] && timeout 60 "$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$tmp/wineboot.log" 2>&1
 rc=$?
+# Wine's dialog font links to the CJK fonts Windows ships for characters it
+# lacks; here they are the CJK font the setup installs, so a title in Chinese
+# or Japanese shows its characters instead of boxes.
+for font in SimSun "MS UI Gothic" PMingLiU Gulim "Microsoft YaHei"; do
+  [ $rc -eq 0 ] || break
+  timeout 60 "$WINELOADER" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /d "WenQuanYi Micro Hei" /f \
+    >>"$tmp/wineboot.log" 2>&1
+  rc=$?
+done
 "$WINESERVER" -w >/dev/null 2>&1
 kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null
 if [ $rc -ne 0 ] || [ ! -d "$prefix/drive_c/windows" ]; then

@@ -22,7 +22,7 @@ wine_env_start() {
     exit 1
   fi
   export DISPLAY=":$(cat "$WINE_ENV_TMP/display")"
-  if [ ! -f "$WINEPREFIX/.melowisp-ready-3" ]; then
+  if [ ! -f "$WINEPREFIX/.melowisp-ready-4" ]; then
     echo "wine test: the Wine prefix $WINEPREFIX is not prepared (run the wine.prefix test first)" >&2
     exit 1
   fi
