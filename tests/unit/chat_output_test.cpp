@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "sim_fixture.h"
 #include "desks/peers/protocol.h"
+#include "platform/lifetime.h"
 
 namespace mw {
 namespace {
@@ -126,6 +127,7 @@ TEST_F(PostToChatTest, AHungChatClientHoldsNothingUp) {
 TEST(Delay, WaitsItsTimeHandlingEventsAndNeverSpins) {
   sim::SimDesktop desk;
   platform::SetDesk(&desk);
+  platform::BeginLifetime();  // not after an earlier test's shutdown
   int ticks = 0;
   static int* counter = nullptr;
   counter = &ticks;

@@ -10,12 +10,15 @@
 
 #include "desks/sim/sim_run.h"
 #include "desks/scenario/transcript.h"
+#include "platform/lifetime.h"
 
 namespace mw::testing {
 
 class SimFixture : public ::testing::Test {
  protected:
-  SimFixture() : transcript_(out_, true), run_(transcript_) {}
+  // The program's lifetime is one per process; each test is a world of its
+  // own, so no earlier test's shutdown may carry over into it.
+  SimFixture() : transcript_(out_, true), run_(transcript_) { platform::BeginLifetime(); }
 
   void StartAll() {
     run_.Execute(scenario::HostOpen{"YahELite"});

@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 #include "platform/sim/sim_desktop.h"
 #include "windows/timer.h"
+#include "platform/lifetime.h"
 
 namespace mw {
 namespace {
@@ -18,6 +19,7 @@ platform::LResult TimerWindow(platform::Hwnd, std::uint32_t msg, platform::WPara
 TEST(Timer, TickHandlerNeverRunsNestedAndItsDueTicksAreDropped) {
   sim::SimDesktop desk;
   platform::SetDesk(&desk);
+  platform::BeginLifetime();  // not after an earlier test's shutdown
   Timer timer(7, 10, true);
   theTimer = &timer;
   int runs = 0, depth = 0, deepest = 0;
