@@ -39,8 +39,7 @@ bool DeskTray::Request(DWORD message, const COPYDATASTRUCT& data) {
   std::memcpy(&id, bytes + 4, 4);
   wchar_t tipWide[kTipChars + 1] = {};
   std::memcpy(tipWide, bytes + kTipOffset, kTipChars * 2);
-  char tip[kTipChars * 2 + 1] = {};
-  WideCharToMultiByte(CP_ACP, 0, tipWide, -1, tip, sizeof tip - 1, nullptr, nullptr);
+  const std::string tip = Utf8(tipWide);
   const auto key = std::make_pair(window, id);
   bool ok = false;
   if (message == NIM_ADD) {

@@ -8,20 +8,16 @@
 #include <string_view>
 
 #include "platform/desktop.h"
-#include "platform/text.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace mw::desk {
 
 // Text is UTF-8 in the desk, as in the scenario and the transcript, and
 // UTF-16 to the window system.
-inline std::wstring Wide(std::string_view utf8) {
-  const std::u16string units = platform::text::Utf8ToUtf16(utf8);
-  return std::wstring(units.begin(), units.end());
-}
-inline std::string Utf8(std::wstring_view wide) {
-  return platform::text::Utf16ToUtf8(std::u16string(wide.begin(), wide.end()));
-}
+using win32::ToSystemCodePage;
+using win32::Utf8;
+using win32::Wide;
 
 // A window's text, read in its wide form: an ANSI window's text comes
 // converted from the system code page.
@@ -29,19 +25,6 @@ inline std::string WindowTextOf(HWND hwnd) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(std::max(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size())), 0)));
   return Utf8(text);
-}
-
-// Text as a program that speaks the system code page writes it: a character
-// the code page lacks becomes "?".
-inline std::string ToSystemCodePage(std::string_view utf8) {
-  const std::wstring wide = Wide(utf8);
-  if (wide.empty()) return {};
-  const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                    nullptr);
-  std::string out(static_cast<std::size_t>(std::max(n, 0)), '\0');
-  if (n > 0)
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
-  return out;
 }
 
 struct WindowPlace {

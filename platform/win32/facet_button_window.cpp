@@ -9,7 +9,7 @@
 #include "button/facet_button.h"
 #include "button/property_bag.h"
 #include "button/window_input.h"
-#include "platform/text.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/gdi/gdi_canvas.h"
 #include "platform/win32/gdi/window_pixels.h"
 
@@ -189,8 +189,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
 
 platform::Hwnd CreateFacetButtonWindow(platform::Hwnd parentHandle, const platform::ControlSpec& spec) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  const std::u16string classUnits = platform::text::Utf8ToUtf16(kFacetButtonClass);
-  const std::wstring className(classUnits.begin(), classUnits.end());
+  const std::wstring className = Wide(kFacetButtonClass);
   WNDCLASSEXW wc = {};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = ButtonProc;
@@ -200,8 +199,7 @@ platform::Hwnd CreateFacetButtonWindow(platform::Hwnd parentHandle, const platfo
   RegisterClassExW(&wc);
   HWND parent = reinterpret_cast<HWND>(parentHandle);
   auto window = std::make_unique<ButtonWindow>(parent, spec.id);
-  const std::u16string caption = platform::text::Utf8ToUtf16(spec.text);
-  const std::wstring text(caption.begin(), caption.end());
+  const std::wstring text = Wide(spec.text);
   HWND hwnd = CreateWindowExW(0, className.c_str(), text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP, spec.x,
                               spec.y, spec.width, spec.height, parent,
                               reinterpret_cast<HMENU>(static_cast<std::intptr_t>(spec.id)), instance, nullptr);

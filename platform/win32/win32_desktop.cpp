@@ -6,6 +6,7 @@
 
 #include "platform/text.h"
 #include "platform/win32/facet_button_window.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 
 #include <algorithm>
@@ -26,15 +27,6 @@ namespace {
 HWND H(Hwnd hwnd) { return reinterpret_cast<HWND>(hwnd); }
 Hwnd W(HWND hwnd) { return reinterpret_cast<Hwnd>(hwnd); }
 
-// Text is UTF-8 inside the program and UTF-16 to the window system; a window
-// that keeps its text in the system code page converts it itself.
-std::wstring Wide(std::string_view utf8) {
-  const std::u16string units = platform::text::Utf8ToUtf16(utf8);
-  return std::wstring(units.begin(), units.end());
-}
-std::string Utf8(std::wstring_view wide) {
-  return platform::text::Utf16ToUtf8(std::u16string(wide.begin(), wide.end()));
-}
 
 // The 16-pixel image of the program icon, for caption bars and the tray.
 // Loaded once and kept for the program's life: the tray record asks for it
@@ -205,14 +197,7 @@ std::string Win32Desktop::WindowCaption(Hwnd hwnd, std::size_t bufferSize) {
   return std::string(platform::text::CutToUtf16Units(text, bufferSize - 1));
 }
 
-std::string Win32Desktop::FromSystemCodePage(std::string_view bytes) {
-  if (bytes.empty()) return {};
-  const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), 1u << 20));
-  const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(std::max(n, 0)), L'\0');
-  if (n > 0) MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, wide.data(), n);
-  return Utf8(wide);
-}
+std::string Win32Desktop::FromSystemCodePage(std::string_view bytes) { return win32::FromSystemCodePage(bytes); }
 
 bool Win32Desktop::ActivateByTitle(std::string_view title) {
   const std::wstring text = Wide(title);
@@ -352,12 +337,7 @@ void Win32Desktop::SetClipboardText(std::string_view text) {
   EmptyClipboard();
   const std::wstring wide = Wide(text);
   PutOnClipboard(CF_UNICODETEXT, wide.data(), wide.size());
-  const int n = wide.empty() ? 0
-                             : WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
-                                                   0, nullptr, nullptr);
-  std::string ansi(static_cast<std::size_t>(std::max(n, 0)), '\0');
-  if (n > 0)
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(), n, nullptr, nullptr);
+  const std::string ansi = ToSystemCodePage(text);
   PutOnClipboard(CF_TEXT, ansi.data(), ansi.size());
   CloseClipboard();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/text.h"
+#include "platform/win32/wide_text.h"
 
 namespace mw::platform {
 namespace {
@@ -15,11 +16,7 @@ COLORREF Ref(Rgb c) { return static_cast<COLORREF>(c & 0xFFFFFFu); }
 // Text is UTF-8 inside the program; GDI gets it in UTF-16 through the wide
 // calls, so a caption in any script reaches the font as it was written (the
 // 8-bit calls would read it in the system code page instead).
-static_assert(sizeof(wchar_t) == sizeof(char16_t));
-std::wstring Wide(std::string_view utf8) {
-  const std::u16string units = text::Utf8ToUtf16(utf8);
-  return std::wstring(units.begin(), units.end());
-}
+using win32::Wide;
 
 // A 24-bit top-down DIB section, rows padded to 4 bytes as in PixelRows.
 struct Dib24 {
