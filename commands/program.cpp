@@ -113,7 +113,7 @@ void Program::AnswerStateQuery(platform::Hwnd asker) {
 void Form_Load(Form1& form) {
   SetupExtension(form);
   Desk().MakeTopmost(form.hwnd);
-  if (!IsWinampRunning()) Desk().MessageBox(form.hwnd, kWinampMissingNotice, kWinampMissingTitle);
+  if (!IsPlayerThere()) Desk().MessageBox(form.hwnd, kWinampMissingNotice, kWinampMissingTitle);
 }
 
 void Form_Unload(Form1& form) {

@@ -67,6 +67,48 @@ struct ControlSpec {
   std::string storedSettings;  // a button's stored settings: it is a facetButton
 };
 
+// --- The system's media sessions: what a program without a player window
+// (a music app, a browser tab) reports playing to the window system. The
+// desktop keeps a snapshot of the current session, refreshed away from the
+// program's thread; reading it never waits for the session's program.
+enum MediaControl : unsigned {
+  kMediaPlay = 1,
+  kMediaPause = 2,  // pausing, and the play/pause toggle
+  kMediaStop = 4,
+  kMediaNext = 8,
+  kMediaPrevious = 16,
+  kMediaSeek = 32,
+  kMediaShuffle = 64,
+};
+enum class MediaStatus : std::int32_t { Closed = 0, Opened, Changing, Stopped, Playing, Paused };
+struct MediaSession {
+  bool present = false;  // the system has a current session
+  // What the session's program reports: empty while it has not answered
+  // within kMediaCallTimeoutMs.
+  std::string app;
+  std::string title;
+  std::string artist;
+  std::int32_t trackNumber = 0;
+  MediaStatus status = MediaStatus::Closed;
+  // The position from the track's start, as last reported, and when it was
+  // reported (MonotonicSeconds()); while playing, it has moved on since.
+  std::int64_t positionMs = 0;
+  double positionReportedAt = 0;
+  std::int64_t lengthMs = 0;  // 0: unknown
+  bool shuffle = false;
+  unsigned controls = 0;  // MediaControl bits: the controls it offers now
+};
+// What a session that has not answered keeps: the rest of the snapshot comes
+// from calls that need no answer from its program.
+inline void ForgetMediaProperties(MediaSession& session) {
+  session.title.clear();
+  session.artist.clear();
+  session.trackNumber = 0;
+}
+enum class MediaRequest { Play, TogglePlayPause, Stop, Next, Previous, Seek, Shuffle };
+// A call into a session that has not answered by then is given up.
+inline constexpr unsigned kMediaCallTimeoutMs = 1000;
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -133,6 +175,17 @@ class Desktop {
   // --- timers: WM_TIMER with wParam = id reaches the window's procedure.
   virtual void SetTimer(Hwnd, unsigned id, unsigned intervalMs) = 0;
   virtual void KillTimer(Hwnd, unsigned id) = 0;
+
+  // --- media sessions
+  // The current session as last seen; present is false when there is none,
+  // or when the window system has no media sessions.
+  virtual MediaSession CurrentMediaSession() = 0;
+  // Waits at most `seconds` for the first look at the sessions to end (at
+  // start-up, before saying that no player is there).
+  virtual void AwaitMediaSessions(double seconds) = 0;
+  // Hands a request to the current session and returns at once. value: for
+  // Seek the position in ms from the track's start, for Shuffle 1 (on) or 0.
+  virtual void RequestMediaSession(MediaRequest request, std::int64_t value) = 0;
 
   // --- time and events
   virtual double MonotonicSeconds() = 0;

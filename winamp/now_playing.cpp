@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/desktop.h"
+#include "winamp/media_session.h"
 #include "winamp/winamp.h"
 
 namespace mw {
@@ -18,6 +20,15 @@ constexpr std::string_view kNumberMark = ". ";
 std::string ReadCaption() {
   FindWinampWindow();
   return platform::Desk().WindowCaption(WinampWindow, kCaptionBuffer);
+}
+
+// The current session when no player window is there.
+std::optional<platform::MediaSession> SessionInstead() {
+  FindWinampWindow();
+  if (WinampWindow) return std::nullopt;
+  platform::MediaSession session = platform::Desk().CurrentMediaSession();
+  if (!session.present) return std::nullopt;
+  return session;
 }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -68,9 +79,15 @@ std::int32_t PercentPlayed(std::int32_t positionMs, std::int32_t lengthS) {
   return static_cast<std::int32_t>(std::clamp(percent, lo, hi));
 }
 
-std::string GetSongTitle() { return SongTitleFromCaption(ReadCaption()); }
+std::string GetSongTitle() {
+  if (const auto session = SessionInstead()) return SessionTitle(*session);
+  return SongTitleFromCaption(ReadCaption());
+}
 
-std::int16_t GetTrackNumber() { return TrackNumberFromCaption(ReadCaption()); }
+std::int16_t GetTrackNumber() {
+  if (const auto session = SessionInstead()) return SessionTrackNumber(*session);
+  return TrackNumberFromCaption(ReadCaption());
+}
 
 std::string GetWinampVersion() { return std::to_string(QueryWinamp(kQueryVersion, 0)); }
 

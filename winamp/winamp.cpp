@@ -5,6 +5,7 @@
 
 #include "platform/lifetime.h"
 #include "platform/messages.h"
+#include "winamp/media_session.h"
 
 namespace mw {
 
@@ -19,9 +20,18 @@ bool IsWinampRunning() {
   return WinampWindow != 0;
 }
 
+bool IsPlayerThere() {
+  if (IsWinampRunning()) return true;
+  Desk().AwaitMediaSessions(kFirstSessionLookSeconds);
+  return Desk().CurrentMediaSession().present;
+}
+
 std::int32_t QueryWinamp(std::int32_t id, std::int32_t data) {
   FindWinampWindow();
-  if (!WinampWindow) return 0;
+  if (!WinampWindow) {
+    const platform::MediaSession session = Desk().CurrentMediaSession();
+    return session.present ? SessionQuery(session, Desk().MonotonicSeconds(), id, data) : 0;
+  }
   platform::LResult answer = 0;
   if (!Desk().SendMessageTimeout(WinampWindow, wm::User, static_cast<platform::WParam>(data),
                                  static_cast<platform::LParam>(id), kQueryTimeoutMs, &answer))
@@ -53,7 +63,19 @@ void SendWinampCommand(std::int32_t id, std::int32_t data) {
 }
 
 namespace {
+// The posts of one operation go to the player's window; without one, the
+// session gets what they ask of it together, as one request.
 void Post(std::int32_t id, int times) {
+  FindWinampWindow();
+  if (!WinampWindow) {
+    const platform::MediaSession session = Desk().CurrentMediaSession();
+    if (session.present) {
+      if (!platform::MayAct()) return;
+      if (const auto command = SessionCommandFor(id, times, session, Desk().MonotonicSeconds()))
+        Desk().RequestMediaSession(command->request, command->value);
+      return;
+    }
+  }
   for (int i = 0; i < times; ++i) SendWinampCommand(id, 0);
 }
 }  // namespace

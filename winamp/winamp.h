@@ -1,5 +1,8 @@
 // The player link: finding the player's window ("Winamp v1.x"), the posted
-// command and the synchronous query, and the transport operations.
+// command and the synchronous query, and the transport operations. Without a
+// player window, the queries and the operations go to the window system's
+// current media session instead (winamp/media_session.h); without either,
+// queries answer 0 and commands are lost.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +23,9 @@ extern platform::Hwnd WinampWindow;
 
 void FindWinampWindow();
 bool IsWinampRunning();
+// A player window, or else a media session (waiting a bounded time for the
+// first look at the sessions).
+bool IsPlayerThere();
 // WM_USER to the player: wParam = data, lParam = id; its answer, or 0.
 std::int32_t QueryWinamp(std::int32_t id, std::int32_t data);
 // Posts WM_COMMAND (wParam = id, lParam = data) to the player. A refused post

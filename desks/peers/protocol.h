@@ -53,4 +53,16 @@ enum Query : int {
 
 }  // namespace player
 
+// The window system's media sessions, as a music app or a browser reports to
+// them: the manager's class, which a stand-in registers itself under, and
+// the playback states it reports.
+namespace session {
+
+inline constexpr const char* kManagerClass =
+    "Windows.Media.Control.GlobalSystemMediaTransportControlsSessionManager";
+
+enum Status : int { kClosed = 0, kOpened = 1, kChanging = 2, kStopped = 3, kPlaying = 4, kPaused = 5 };
+
+}  // namespace session
+
 }  // namespace mw::peers

@@ -81,6 +81,7 @@ Runner::Then Runner::Carry(const Action& action) {
             desk_.SendCopyData(CopyDataRecordOf(a, desk_.RegisterMessage(peers::kExtMessageName)));
           },
           [&](const PlayerAction& a) { UsePlayer(a); },
+          [&](const SessionAction& a) { desk_.ToSession(a); },
           [&](const VoxAction& a) { peers_.Vox(a); },
           [&](const DecoyAction& a) { peers_.UseDecoy(a); },
           [&](const WindowAction& a) { then = UseWindow(a); },

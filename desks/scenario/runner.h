@@ -54,6 +54,9 @@ class DeskActions {
   // Any other player directive, for the open player.
   virtual void ToPlayer(const PlayerAction& action) = 0;
 
+  // --- The stand-in media session (scenario/session_directives.h)
+  virtual void ToSession(const SessionAction& action) = 0;
+
   // --- What only one desktop can do; the other says so
   virtual void UseButton(const ButtonAction& action) = 0;
   virtual void SetWallClock(int secondsSinceMidnight) = 0;

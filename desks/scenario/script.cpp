@@ -1,6 +1,8 @@
 #include "desks/scenario/script.h"
+
 #include "platform/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -138,6 +140,92 @@ std::optional<Action> ParsePlayer(std::string_view arg, std::string* error) {
   return std::nullopt;
 }
 
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+std::optional<Action> ParseSession(std::string_view arg, std::string* error) {
+  using S = SessionAction;
+  const std::size_t blank = arg.find(' ');
+  const std::string_view verb = arg.substr(0, blank);
+  const std::string_view rest = blank == std::string_view::npos ? std::string_view() : arg.substr(blank + 1);
+  const bool bare = blank == std::string_view::npos;
+  S a{};
+  for (const auto& [name, kind] : {std::pair{"close", S::Close}, std::pair{"play", S::Play},
+                                   std::pair{"pause", S::Pause}, std::pair{"stop", S::Stop}})
+    if (verb == name && bare) {
+      a.kind = kind;
+      return a;
+    }
+  if (verb == "open") {
+    a.kind = S::Open;
+    a.text = std::string(TrimBlanks(rest));
+    if (!a.text.empty()) return a;
+    *error = "session open needs the app's id";
+    return std::nullopt;
+  }
+  if (verb == "song") {
+    std::vector<std::string_view> parts;
+    for (std::string_view r = rest;;) {
+      const std::size_t bar = r.find('|');
+      parts.push_back(TrimBlanks(r.substr(0, bar)));
+      if (bar == std::string_view::npos) break;
+      r.remove_prefix(bar + 1);
+    }
+    a.kind = S::Song;
+    if ((parts.size() == 3 || parts.size() == 4) &&
+        ParseIntIn<std::int64_t>(parts[2], 1, kMaxSongSeconds, &a.number) &&
+        (parts.size() == 3 || ParseIntIn<std::int32_t>(parts[3], 0, 2147483647, &a.track))) {
+      a.artist = std::string(parts[0]);
+      a.text = std::string(parts[1]);
+      return a;
+    }
+    *error = "session song needs ARTIST | TITLE | SECONDS (1 to " + std::to_string(kMaxSongSeconds) +
+             ") and may add | TRACK";
+    return std::nullopt;
+  }
+  if (verb == "position") {
+    a.kind = S::Position;
+    if (ParseIntIn<std::int64_t>(rest, 0, kMaxPlayerAnswer, &a.number)) return a;
+    *error = "session position needs a whole number of ms from 0 to " + std::to_string(kMaxPlayerAnswer);
+    return std::nullopt;
+  }
+  if (verb == "updates") {
+    a.kind = S::Updates;
+    if (ParseSeconds(rest, &a.seconds)) return a;
+    *error = "session updates needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds));
+    return std::nullopt;
+  }
+  if (verb == "controls") {
+    a.kind = S::Controls;
+    static constexpr std::string_view kNames[] = {"play", "pause", "stop", "next", "prev", "seek", "shuffle"};
+    for (std::string_view r = rest; !r.empty();) {
+      const std::size_t end = r.find(' ');
+      const std::string_view name = r.substr(0, end);
+      r.remove_prefix(end == std::string_view::npos ? r.size() : end + 1);
+      if (name.empty()) continue;
+      const auto* found = std::find(std::begin(kNames), std::end(kNames), name);
+      if (found == std::end(kNames)) {
+        *error = "session controls takes play, pause, stop, next, prev, seek, shuffle";
+        return std::nullopt;
+      }
+      a.controls |= 1u << (found - std::begin(kNames));
+    }
+    return a;
+  }
+  if (verb == "hang") {
+    a.kind = S::Hang;
+    a.on = rest == "on";
+    if (rest == "on" || rest == "off") return a;
+    *error = "session hang takes on or off";
+    return std::nullopt;
+  }
+  *error = "session takes open, close, song, play, pause, stop, position, updates, controls, hang";
+  return std::nullopt;
+}
+
 std::optional<Action> ParseDecoy(std::string_view arg, std::string* error) {
   if (arg == "open") return DecoyAction{DecoyAction::Open};
   if (arg == "close") return DecoyAction{DecoyAction::Close};
@@ -222,8 +310,8 @@ std::optional<std::string> CannotAct(const Action& action, bool programRunning) 
 
 bool StartsWithDirective(std::string_view line) {
   const std::string_view word = line.substr(0, line.find(' '));
-  for (std::string_view d : {"start", "register", "state", "quit", "resources", "decoy", "host", "player", "vox",
-                             "click", "close", "settings", "screenshot", "user", "clock", "wait", "copydata",
+  for (std::string_view d : {"start", "register", "state", "quit", "resources", "decoy", "host", "player", "session",
+                             "vox", "click", "close", "settings", "screenshot", "user", "clock", "wait", "copydata",
                              "forge"})
     if (word == d) return true;
   return IsButtonDirective(word);
@@ -292,6 +380,7 @@ std::optional<Action> ParseLine(std::string_view line, std::string* error) {
   if (word == "decoy") return ParseDecoy(arg, error);
   if (word == "host") return ParseHost(arg, error);
   if (word == "player") return ParsePlayer(arg, error);
+  if (word == "session") return ParseSession(arg, error);
   if (word == "vox") return ParseVox(arg, error);
   if (word == "click" || word == "close" || word == "settings" || word == "screenshot")
     return ParseWindowAction(word, arg, error);

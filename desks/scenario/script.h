@@ -48,6 +48,21 @@ struct PlayerAction {
   std::int64_t number = 0;
   bool on = false;
 };
+// The stand-in media session: session open APPID | close |
+// song ARTIST | TITLE | SECONDS [| TRACK] | play | pause | stop |
+// position MS | updates SECONDS | controls [play pause stop next prev seek shuffle] |
+// hang on|off
+struct SessionAction {
+  enum Kind { Open, Close, Song, Play, Pause, Stop, Position, Updates, Controls, Hang };
+  Kind kind;
+  std::string text;    // Open: the app's id; Song: the title
+  std::string artist;  // Song
+  std::int64_t number = 0;  // Song: seconds; Position: ms
+  std::int32_t track = 0;   // Song
+  double seconds = 0;       // Updates
+  unsigned controls = 0;    // Controls: standins::MediaSession::Control bits
+  bool on = false;          // Hang
+};
 // The stand-in voice window: vox open N | vox close | vox disable K
 struct VoxAction {
   enum Kind { Open, Close, Disable };
@@ -79,7 +94,7 @@ struct Quit {};
 struct Resources {};
 
 using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, HostUnicode, Register, User,
-                            CopyData, PlayerAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
+                            CopyData, PlayerAction, SessionAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
                             State, Quit, Resources>;
 
 struct Step {

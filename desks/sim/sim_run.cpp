@@ -52,6 +52,7 @@ SimRun::~SimRun() {
   desk_.onEventDone = nullptr;
   peers_.CloseAll();
   player_.reset();
+  session_.reset();
   buttons_.reset();
   program_.reset();
   platform::SetDesk(nullptr);
@@ -141,6 +142,13 @@ bool SimRun::Screenshot(Hwnd window, const std::string& file, std::string& error
 void SimRun::OpenPlayer() {
   player_ = std::make_unique<SimPlayer>(
       desk_, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+}
+
+void SimRun::ToSession(const scenario::SessionAction& action) {
+  if (!session_)
+    session_ = std::make_unique<SimSession>(
+        desk_, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+  session_->Apply(action);
 }
 
 void SimRun::UseButton(const scenario::ButtonAction& action) {

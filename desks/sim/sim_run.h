@@ -13,6 +13,7 @@
 #include "desks/sim/sim_decoy.h"
 #include "platform/sim/sim_desktop.h"
 #include "desks/sim/sim_player.h"
+#include "desks/sim/sim_session.h"
 #include "desks/sim/sim_voice_window.h"
 #include "desks/scenario/peers.h"
 #include "desks/scenario/runner.h"
@@ -62,6 +63,7 @@ class SimRun final : private scenario::DeskActions {
   void OpenPlayer() override;
   void ClosePlayer() override { player_.reset(); }
   void ToPlayer(const scenario::PlayerAction& action) override { player_->Apply(action); }
+  void ToSession(const scenario::SessionAction& action) override;
   void UseButton(const scenario::ButtonAction& action) override;
   void SetWallClock(int secondsSinceMidnight) override { desk_.SetWallClock(secondsSinceMidnight); }
   void ReportResources() override;
@@ -77,6 +79,7 @@ class SimRun final : private scenario::DeskActions {
   scenario::Peers<SimChatClient, SimVoiceWindow, SimDecoy> peers_;
   scenario::Runner runner_;
   std::unique_ptr<SimPlayer> player_;
+  std::unique_ptr<SimSession> session_;
   std::unique_ptr<SimButtonStage> buttons_;
   Hwnd stranger_ = 0;
   bool exitReported_ = false;

@@ -210,6 +210,10 @@ void DeskRun::ToPlayer(const scenario::PlayerAction& action) {
     Fail("the real window system cannot be made to refuse posts: 'player refuse' runs on the simulated desktop only");
 }
 
+void DeskRun::ToSession(const scenario::SessionAction&) {
+  Fail("the stand-in media session is not staged on this desk yet");
+}
+
 // --- what the simulated desktop alone does
 
 void DeskRun::UseButton(const scenario::ButtonAction&) {

@@ -67,6 +67,7 @@ class DeskRun final : private scenario::DeskActions {
   void OpenPlayer() override;
   void ClosePlayer() override;
   void ToPlayer(const scenario::PlayerAction& action) override;
+  void ToSession(const scenario::SessionAction& action) override;
   void UseButton(const scenario::ButtonAction& action) override;
   void SetWallClock(int secondsSinceMidnight) override;
   // "resources gdi N windows M memory K peak P": the program's GDI objects,

@@ -425,4 +425,20 @@ void SimDesktop::ScheduleTimer(Hwnd hwnd, unsigned id, std::uint64_t generation,
 
 void SimDesktop::KillTimer(Hwnd hwnd, unsigned id) { timers_.erase({hwnd, id}); }
 
+// A session whose program stopped answering keeps what it last reported
+// until the call for its media properties is given up, then has none.
+platform::MediaSession SimDesktop::CurrentMediaSession() {
+  if (!mediaSessions) return {};
+  MediaSource source = mediaSessions();
+  if (source.hungSince && now_ - *source.hungSince >= Micros{platform::kMediaCallTimeoutMs} * 1000)
+    platform::ForgetMediaProperties(source.session);
+  return source.session;
+}
+
+void SimDesktop::RequestMediaSession(platform::MediaRequest request, std::int64_t value) {
+  At(now_, [this, request, value] {
+    if (onMediaRequest) onMediaRequest(request, value);
+  });
+}
+
 }  // namespace mw::sim

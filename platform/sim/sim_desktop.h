@@ -111,6 +111,16 @@ class SimDesktop final : public platform::Desktop {
   // Called when a message without a time limit is sent to a hung window: on a
   // real desktop the sender would wait until the window answers again.
   std::function<void(Hwnd)> onFrozen;
+  // The window system's media sessions, as whoever stages them sets them:
+  // the current session (present false: none), and since when its program
+  // has stopped answering, if it has.
+  struct MediaSource {
+    platform::MediaSession session;
+    std::optional<Micros> hungSince;
+  };
+  std::function<MediaSource()> mediaSessions;
+  // A request reaches the current session after the handler that made it.
+  std::function<void(platform::MediaRequest, std::int64_t value)> onMediaRequest;
   // Called after each outermost event has been handled.
   std::function<void()> onEventDone;
   bool QuitRequested() const { return quit_; }
@@ -148,6 +158,9 @@ class SimDesktop final : public platform::Desktop {
   void SetClipboardText(std::string_view text) override;
   void SetTimer(Hwnd, unsigned id, unsigned intervalMs) override;
   void KillTimer(Hwnd, unsigned id) override;
+  platform::MediaSession CurrentMediaSession() override;
+  void AwaitMediaSessions(double) override {}  // the first look takes no time
+  void RequestMediaSession(platform::MediaRequest request, std::int64_t value) override;
   double MonotonicSeconds() override { return static_cast<double>(now_) / 1e6; }
   double SecondsSinceMidnight() override;
   void PumpEvents(double until) override;

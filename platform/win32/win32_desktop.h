@@ -2,9 +2,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "platform/desktop.h"
 #include "platform/proc_chain.h"
+#include "platform/win32/media_sessions.h"
 
 namespace mw::win32 {
 
@@ -49,6 +51,11 @@ class Win32Desktop final : public platform::Desktop {
   void SetClipboardText(std::string_view text) override;
   void SetTimer(Hwnd, unsigned id, unsigned intervalMs) override;
   void KillTimer(Hwnd, unsigned id) override;
+  platform::MediaSession CurrentMediaSession() override { return media_.Current(); }
+  void AwaitMediaSessions(double seconds) override { media_.AwaitFirstLook(seconds); }
+  void RequestMediaSession(platform::MediaRequest request, std::int64_t value) override {
+    media_.Request(request, value);
+  }
   double MonotonicSeconds() override;
   double SecondsSinceMidnight() override;
   void PumpEvents(double until) override;
@@ -62,6 +69,7 @@ class Win32Desktop final : public platform::Desktop {
   Hwnd CreateFormWindow(const char* windowClass, std::string_view caption, int width, int height,
                         platform::WndProc proc);
   double ticksPerSecond_ = 1;
+  MediaSessions media_;
 };
 
 }  // namespace mw::win32

@@ -72,6 +72,7 @@ class LoggingDesk final : public DeskActions {
     log.push_back("player close");
   }
   void ToPlayer(const PlayerAction& a) override { log.push_back("player " + std::to_string(a.kind)); }
+  void ToSession(const SessionAction& a) override { log.push_back("session " + std::to_string(a.kind)); }
   void UseButton(const ButtonAction&) override { log.push_back("button"); }
   void SetWallClock(int seconds) override { log.push_back("clock " + std::to_string(seconds)); }
   void ReportResources() override { log.push_back("resources"); }

@@ -1,0 +1,34 @@
+// The window system's media sessions on Windows (10, version 1809, and
+// later): a worker thread of its own asks the session manager for the
+// current session a few times a second and keeps a snapshot of it; requests
+// are handed to the same thread. Nothing here waits for another program on
+// the caller's thread, and every call into a session has a time limit.
+// Where the system has no session manager, the worker finds that out once,
+// tries again every so often, and the snapshot stays empty.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/desktop.h"
+
+namespace mw::win32 {
+
+class MediaSessions {
+ public:
+  MediaSessions();  // starts the worker
+  ~MediaSessions();  // stops it, waiting a bounded time
+  MediaSessions(const MediaSessions&) = delete;
+  MediaSessions& operator=(const MediaSessions&) = delete;
+
+  // The snapshot; positionReportedAt on the clock `now` reads.
+  platform::MediaSession Current();
+  void AwaitFirstLook(double seconds);
+  void Request(platform::MediaRequest request, std::int64_t value);
+
+ private:
+  struct Worker;
+  std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace mw::win32
