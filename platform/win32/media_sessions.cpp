@@ -1,13 +1,441 @@
 #include "platform/win32/media_sessions.h"
 
+#include <process.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/win32/media_session_api.h"
+#include "platform/win32/wide_text.h"
+
 namespace mw::win32 {
 
-struct MediaSessions::Worker {};
+namespace {
 
-MediaSessions::MediaSessions() = default;
-MediaSessions::~MediaSessions() = default;
-platform::MediaSession MediaSessions::Current() { return {}; }
-void MediaSessions::AwaitFirstLook(double) {}
-void MediaSessions::Request(platform::MediaRequest, std::int64_t) {}
+using namespace media;
+
+// How often the snapshot is taken afresh.
+constexpr DWORD kRefreshMs = 250;
+// How often an operation that has not ended yet is asked again.
+constexpr DWORD kPollMs = 5;
+// Without a session manager, how long before the next try.
+constexpr DWORD kRetryMs = 10000;
+// Requests that have not gone out yet; the oldest give way beyond this.
+constexpr std::size_t kMaxQueued = 16;
+// A snapshot that has not been taken afresh for this long comes from a
+// worker held up by a session: what it knows of the media is stale.
+constexpr double kStaleSeconds = (platform::kMediaCallTimeoutMs + 2 * kRefreshMs) / 1000.0;
+
+double Seconds() {
+  static const double frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(f.QuadPart);
+  }();
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart) / frequency;
+}
+
+std::int64_t SystemTime100ns() {
+  FILETIME ft;
+  GetSystemTimeAsFileTime(&ft);
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime);
+}
+
+// A COM pointer that releases what it holds.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  ~Ref() { Reset(); }
+  Ref(const Ref&) = delete;
+  Ref& operator=(const Ref&) = delete;
+  Ref(Ref&& other) noexcept : p_(other.p_) { other.p_ = nullptr; }
+  Ref& operator=(Ref&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      p_ = other.p_;
+      other.p_ = nullptr;
+    }
+    return *this;
+  }
+  T** Out() {
+    Reset();
+    return &p_;
+  }
+  T* operator->() const { return p_; }
+  T* Get() const { return p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+  void Reset() {
+    if (p_) p_->Release();
+    p_ = nullptr;
+  }
+
+ private:
+  T* p_ = nullptr;
+};
+
+// An asynchronous operation in progress, given up at its deadline.
+struct Pending {
+  Ref<IAsyncOperation> operation;
+  Ref<IAsyncInfo> info;
+  double deadline = 0;
+};
+
+bool Begin(HRESULT started, Ref<IAsyncOperation>& operation, Pending& pending) {
+  if (FAILED(started) || !operation) return false;
+  pending.operation = std::move(operation);
+  if (FAILED(pending.operation->QueryInterface(kAsyncInfoIid, reinterpret_cast<void**>(pending.info.Out()))) ||
+      !pending.info) {
+    pending = Pending{};
+    return false;
+  }
+  pending.deadline = Seconds() + platform::kMediaCallTimeoutMs / 1000.0;
+  return true;
+}
+
+enum class Outcome { Running, Done, Failed };
+
+Outcome Poll(Pending& pending) {
+  std::int32_t status = kError;
+  if (FAILED(pending.info->get_Status(&status))) status = kError;
+  if (status == kCompleted) return Outcome::Done;
+  if (status == kStarted && Seconds() < pending.deadline) return Outcome::Running;
+  if (status == kStarted) pending.info->Cancel();  // it never answered
+  pending.info->Close();
+  pending = Pending{};
+  return Outcome::Failed;
+}
+
+void Finish(Pending& pending) {
+  if (pending.info) pending.info->Close();
+  pending = Pending{};
+}
+
+}  // namespace
+
+struct MediaSessions::Worker {
+  // --- shared with the program's thread, under mutex
+  std::mutex mutex;
+  platform::MediaSession snapshot;
+  double takenAt = 0;
+  std::deque<std::pair<platform::MediaRequest, std::int64_t>> queue;
+  bool firstLookDone = false;
+  std::atomic<bool> stop{false};
+  HANDLE wake = nullptr;      // a request, or the end
+  HANDLE firstLook = nullptr;  // set once the first look has ended
+
+  // --- the worker's own
+  HMODULE combase = nullptr;
+  RoGetActivationFactoryFn getFactory = nullptr;
+  WindowsCreateStringFn createString = nullptr;
+  WindowsGetStringRawBufferFn rawBuffer = nullptr;
+  WindowsDeleteStringFn deleteString = nullptr;
+  Ref<IManagerStatics> statics;
+  Ref<IManager> manager;
+  Pending managerRequest;
+  Pending properties;
+  std::vector<Pending> requests;
+  double nextRefresh = 0;
+  double nextTry = 0;
+  platform::MediaSession seen;  // the snapshot being kept
+
+  bool LoadRuntime();
+  void Run();
+  bool Activate();
+  void Refresh();
+  void ReadProperties();
+  void SendRequests();
+  void Publish();
+  std::string Text(HSTRING string);
+  void FirstLookEnded();
+};
+
+bool MediaSessions::Worker::LoadRuntime() {
+  combase = LoadLibraryW(L"combase.dll");
+  if (!combase) return false;
+  auto find = [this](const char* name) { return reinterpret_cast<void*>(GetProcAddress(combase, name)); };
+  auto initialize = reinterpret_cast<RoInitializeFn>(find("RoInitialize"));
+  getFactory = reinterpret_cast<RoGetActivationFactoryFn>(find("RoGetActivationFactory"));
+  createString = reinterpret_cast<WindowsCreateStringFn>(find("WindowsCreateString"));
+  rawBuffer = reinterpret_cast<WindowsGetStringRawBufferFn>(find("WindowsGetStringRawBuffer"));
+  deleteString = reinterpret_cast<WindowsDeleteStringFn>(find("WindowsDeleteString"));
+  if (!initialize || !getFactory || !createString || !rawBuffer || !deleteString) return false;
+  const HRESULT hr = initialize(kRoInitMultithreaded);
+  return SUCCEEDED(hr) || hr == RPC_E_CHANGED_MODE;
+}
+
+std::string MediaSessions::Worker::Text(HSTRING string) {
+  if (!string) return {};
+  UINT32 length = 0;
+  const wchar_t* units = rawBuffer(string, &length);
+  std::string text = units ? Utf8(std::wstring_view(units, length)) : std::string();
+  deleteString(string);
+  return text;
+}
+
+void MediaSessions::Worker::FirstLookEnded() {
+  const std::lock_guard<std::mutex> lock(mutex);
+  if (firstLookDone) return;
+  firstLookDone = true;
+  SetEvent(firstLook);
+}
+
+// The session manager: its class's factory, then the manager itself, which
+// comes asynchronously. Where the system has neither, the link stays off
+// until the next try.
+bool MediaSessions::Worker::Activate() {
+  if (manager) return true;
+  if (!statics) {
+    HSTRING name = nullptr;
+    if (FAILED(createString(kManagerClass, static_cast<UINT32>(wcslen(kManagerClass)), &name))) return false;
+    const HRESULT hr = getFactory(name, kManagerStaticsIid, reinterpret_cast<void**>(statics.Out()));
+    deleteString(name);
+    if (FAILED(hr) || !statics) return false;
+  }
+  if (!managerRequest.operation) {
+    Ref<IAsyncOperation> operation;
+    if (!Begin(statics->RequestAsync(operation.Out()), operation, managerRequest)) return false;
+  }
+  switch (Poll(managerRequest)) {
+    case Outcome::Running: return true;  // not yet: no session to see meanwhile
+    case Outcome::Failed: return false;
+    case Outcome::Done: break;
+  }
+  const HRESULT hr = managerRequest.operation->GetResults(manager.Out());
+  Finish(managerRequest);
+  return SUCCEEDED(hr) && manager;
+}
+
+void MediaSessions::Worker::ReadProperties() {
+  if (!properties.operation) return;
+  const Outcome outcome = Poll(properties);
+  if (outcome == Outcome::Running) return;
+  if (outcome == Outcome::Failed) {
+    platform::ForgetMediaProperties(seen);
+    Publish();
+    return;
+  }
+  Ref<IMediaProperties> media;
+  const HRESULT hr = properties.operation->GetResults(media.Out());
+  Finish(properties);
+  if (FAILED(hr) || !media) {
+    platform::ForgetMediaProperties(seen);
+  } else {
+    HSTRING title = nullptr, artist = nullptr;
+    std::int32_t track = 0;
+    if (FAILED(media->get_Title(&title))) title = nullptr;
+    if (FAILED(media->get_Artist(&artist))) artist = nullptr;
+    if (FAILED(media->get_TrackNumber(&track))) track = 0;
+    seen.title = Text(title);
+    seen.artist = Text(artist);
+    seen.trackNumber = track;
+  }
+  Publish();
+}
+
+// What the current session reports without waiting for its program, and a
+// fresh call for its media properties, which may come later.
+void MediaSessions::Worker::Refresh() {
+  Ref<ISession> session;
+  if (FAILED(manager->GetCurrentSession(session.Out())) || !session) {
+    seen = platform::MediaSession{};
+    Finish(properties);
+    Publish();
+    return;
+  }
+  platform::MediaSession next;
+  next.present = true;
+  HSTRING app = nullptr;
+  if (SUCCEEDED(session->get_SourceAppUserModelId(&app))) next.app = Text(app);
+  if (next.app == seen.app) {  // the same program: keep what it said of its media
+    next.title = seen.title;
+    next.artist = seen.artist;
+    next.trackNumber = seen.trackNumber;
+  }
+  Ref<ITimelineProperties> timeline;
+  if (SUCCEEDED(session->GetTimelineProperties(timeline.Out())) && timeline) {
+    std::int64_t start = 0, end = 0, position = 0, updated = 0;
+    timeline->get_StartTime(&start);
+    timeline->get_EndTime(&end);
+    timeline->get_Position(&position);
+    timeline->get_LastUpdatedTime(&updated);
+    next.lengthMs = std::max<std::int64_t>(end - start, 0) / 10000;
+    next.positionMs = std::max<std::int64_t>(position - start, 0) / 10000;
+    // The report's age on the system clock, placed on the program's clock;
+    // a report without a time, or from the future, counts as made now.
+    const double now = Seconds();
+    const std::int64_t age = SystemTime100ns() - updated;
+    next.positionReportedAt = updated > 0 && age >= 0 ? now - static_cast<double>(age) / 1e7 : now;
+  }
+  Ref<IPlaybackInfo> playback;
+  if (SUCCEEDED(session->GetPlaybackInfo(playback.Out())) && playback) {
+    std::int32_t status = 0;
+    if (SUCCEEDED(playback->get_PlaybackStatus(&status)) && status >= 0 && status <= 5)
+      next.status = static_cast<platform::MediaStatus>(status);
+    Ref<IReferenceBoolean> shuffle;
+    boolean on = 0;
+    if (SUCCEEDED(playback->get_IsShuffleActive(shuffle.Out())) && shuffle && SUCCEEDED(shuffle->get_Value(&on)))
+      next.shuffle = on != 0;
+    Ref<IPlaybackControls> controls;
+    if (SUCCEEDED(playback->get_Controls(controls.Out())) && controls) {
+      auto enabled = [&](HRESULT (STDMETHODCALLTYPE IPlaybackControls::*get)(boolean*)) {
+        boolean value = 0;
+        return SUCCEEDED((controls.Get()->*get)(&value)) && value != 0;
+      };
+      using C = IPlaybackControls;
+      if (enabled(&C::get_IsPlayEnabled)) next.controls |= platform::kMediaPlay;
+      if (enabled(&C::get_IsPauseEnabled) || enabled(&C::get_IsPlayPauseToggleEnabled))
+        next.controls |= platform::kMediaPause;
+      if (enabled(&C::get_IsStopEnabled)) next.controls |= platform::kMediaStop;
+      if (enabled(&C::get_IsNextEnabled)) next.controls |= platform::kMediaNext;
+      if (enabled(&C::get_IsPreviousEnabled)) next.controls |= platform::kMediaPrevious;
+      if (enabled(&C::get_IsPlaybackPositionEnabled)) next.controls |= platform::kMediaSeek;
+      if (enabled(&C::get_IsShuffleEnabled)) next.controls |= platform::kMediaShuffle;
+    }
+  }
+  seen = std::move(next);
+  if (!properties.operation) {
+    Ref<IAsyncOperation> operation;
+    Begin(session->TryGetMediaPropertiesAsync(operation.Out()), operation, properties);
+  }
+  Publish();
+}
+
+// Each request goes out at once; its answer is only waited for, within the
+// time limit, so that a session that never answers holds up nothing else.
+void MediaSessions::Worker::SendRequests() {
+  std::deque<std::pair<platform::MediaRequest, std::int64_t>> taken;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    taken.swap(queue);
+  }
+  if (!taken.empty() && manager) {
+    Ref<ISession> session;
+    if (SUCCEEDED(manager->GetCurrentSession(session.Out())) && session) {
+      for (const auto& [request, value] : taken) {
+        using R = platform::MediaRequest;
+        Ref<IAsyncOperation> operation;
+        HRESULT hr = E_FAIL;
+        switch (request) {
+          case R::Play: hr = session->TryPlayAsync(operation.Out()); break;
+          case R::TogglePlayPause: hr = session->TryTogglePlayPauseAsync(operation.Out()); break;
+          case R::Stop: hr = session->TryStopAsync(operation.Out()); break;
+          case R::Next: hr = session->TrySkipNextAsync(operation.Out()); break;
+          case R::Previous: hr = session->TrySkipPreviousAsync(operation.Out()); break;
+          case R::Seek: hr = session->TryChangePlaybackPositionAsync(value * 10000, operation.Out()); break;
+          case R::Shuffle: hr = session->TryChangeShuffleActiveAsync(value ? 1 : 0, operation.Out()); break;
+        }
+        Pending pending;
+        if (Begin(hr, operation, pending)) requests.push_back(std::move(pending));
+      }
+    }
+  }
+  for (Pending& pending : requests)
+    if (Poll(pending) == Outcome::Done) Finish(pending);
+  std::erase_if(requests, [](const Pending& p) { return !p.operation; });
+}
+
+void MediaSessions::Worker::Publish() {
+  const std::lock_guard<std::mutex> lock(mutex);
+  snapshot = seen;
+  takenAt = Seconds();
+}
+
+void MediaSessions::Worker::Run() {
+  if (!LoadRuntime()) {  // no Windows Runtime at all: off for good
+    FirstLookEnded();
+    return;
+  }
+  while (!stop) {
+    const double now = Seconds();
+    if (!manager && now >= nextTry) {
+      const bool on = Activate();
+      if (!on) {
+        managerRequest = Pending{};
+        statics.Reset();
+        nextTry = now + kRetryMs / 1000.0;
+        FirstLookEnded();
+      }
+    }
+    if (manager) {
+      if (now >= nextRefresh) {
+        nextRefresh = now + kRefreshMs / 1000.0;
+        Refresh();
+        FirstLookEnded();
+      }
+      ReadProperties();
+      SendRequests();
+    }
+    DWORD wait = manager ? static_cast<DWORD>(std::max(0.0, (nextRefresh - Seconds()) * 1000.0)) + 1
+                         : static_cast<DWORD>(std::max(0.0, (nextTry - Seconds()) * 1000.0)) + 1;
+    if (managerRequest.operation || properties.operation || !requests.empty()) wait = std::min(wait, kPollMs);
+    WaitForSingleObject(wake, wait);
+  }
+  requests.clear();
+  Finish(properties);
+  Finish(managerRequest);
+  manager.Reset();
+  statics.Reset();
+}
+
+namespace {
+unsigned __stdcall RunWorker(void* arg) {
+  auto* owned = static_cast<std::shared_ptr<MediaSessions::Worker>*>(arg);
+  const std::shared_ptr<MediaSessions::Worker> worker = *owned;
+  delete owned;
+  worker->Run();
+  return 0;
+}
+}  // namespace
+
+MediaSessions::MediaSessions() : worker_(std::make_shared<Worker>()) {
+  worker_->wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  worker_->firstLook = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  auto* arg = new std::shared_ptr<Worker>(worker_);
+  thread_ = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, RunWorker, arg, 0, nullptr));
+  if (!thread_) {
+    delete arg;
+    worker_->firstLookDone = true;
+    SetEvent(worker_->firstLook);
+  }
+}
+
+// A worker held up inside a call to a session is left behind: the process
+// ends it. It owns its part of the state, so nothing it touches goes away.
+MediaSessions::~MediaSessions() {
+  worker_->stop = true;
+  SetEvent(worker_->wake);
+  if (thread_) {
+    WaitForSingleObject(thread_, platform::kMediaCallTimeoutMs);
+    CloseHandle(thread_);
+  }
+}
+
+platform::MediaSession MediaSessions::Current() {
+  const std::lock_guard<std::mutex> lock(worker_->mutex);
+  platform::MediaSession session = worker_->snapshot;
+  if (session.present && Seconds() - worker_->takenAt > kStaleSeconds) platform::ForgetMediaProperties(session);
+  return session;
+}
+
+void MediaSessions::AwaitFirstLook(double seconds) {
+  WaitForSingleObject(worker_->firstLook, static_cast<DWORD>(std::max(0.0, seconds) * 1000.0));
+}
+
+void MediaSessions::Request(platform::MediaRequest request, std::int64_t value) {
+  {
+    const std::lock_guard<std::mutex> lock(worker_->mutex);
+    if (worker_->queue.size() >= kMaxQueued) worker_->queue.pop_front();
+    worker_->queue.emplace_back(request, value);
+  }
+  SetEvent(worker_->wake);
+}
 
 }  // namespace mw::win32

@@ -21,14 +21,17 @@ class MediaSessions {
   MediaSessions(const MediaSessions&) = delete;
   MediaSessions& operator=(const MediaSessions&) = delete;
 
-  // The snapshot; positionReportedAt on the clock `now` reads.
+  // The snapshot; positionReportedAt on the program's monotonic clock.
   platform::MediaSession Current();
   void AwaitFirstLook(double seconds);
   void Request(platform::MediaRequest request, std::int64_t value);
 
- private:
   struct Worker;
-  std::unique_ptr<Worker> worker_;
+
+ private:
+  // Shared with the worker thread, which may outlive this object.
+  std::shared_ptr<Worker> worker_;
+  void* thread_ = nullptr;
 };
 
 }  // namespace mw::win32
