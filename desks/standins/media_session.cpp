@@ -103,7 +103,8 @@ void MediaSession::Update() {
   }
 }
 
-MediaSession::Properties MediaSession::Media() const {
+MediaSession::Properties MediaSession::Media() {
+  Update();
   Properties p;
   p.app = app_;
   if (songs_.empty()) return p;

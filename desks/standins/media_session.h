@@ -61,7 +61,7 @@ class MediaSession {
     std::string app, artist, title;
     std::int32_t track = 0;
   };
-  Properties Media() const;
+  Properties Media();
   struct Timeline {
     std::int64_t startMs = 0, endMs = 0;
     std::int64_t positionMs = 0;
