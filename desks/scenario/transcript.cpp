@@ -5,7 +5,7 @@
 
 namespace mw::scenario {
 
-bool IsVerboseKind(std::string_view kind) { return kind == "enter" || kind == "player query"; }
+bool IsVerboseKind(std::string_view kind) { return kind == "enter" || kind == "player query" || kind == "started"; }
 
 void Transcript::Emit(std::string_view kind, std::string_view text) {
   if (!verbose_ && IsVerboseKind(kind)) return;

@@ -29,7 +29,8 @@ class Transcript {
   std::mutex mutex_;  // the test desk reports from more than one thread
 };
 
-// Kinds written only with --verbose.
+// Kinds written only with --verbose: keys pressed, the player's queries, and
+// how long the real program took to start.
 bool IsVerboseKind(std::string_view kind);
 
 }  // namespace mw::scenario

@@ -110,12 +110,16 @@ bool DeskRun::Fail(const std::string& what) {
 
 void DeskRun::StartProgram() {
   std::string error;
+  const double launched = clock_.Now();
   if (!program_.Launch(error)) {
     Fail(error);
     return;
   }
   watch_.NewProgram();
-  if (!program_.AwaitWindow(Pumping(), error)) Fail(error);
+  if (!program_.AwaitWindow(Pumping(), error)) return (void)Fail(error);
+  // How long the program took to show its window, the start-up notice
+  // answered on the way if it showed one (with --verbose).
+  Report("started", std::to_string(static_cast<int>((clock_.Now() - launched) * 1000.0 + 0.5)) + " ms");
 }
 
 void DeskRun::StopProgram() {
