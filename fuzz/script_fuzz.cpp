@@ -27,6 +27,18 @@ void CheckRanges(const Action& action) {
     if (p->kind == PlayerAction::Version || p->kind == PlayerAction::Position || p->kind == PlayerAction::Length)
       FUZZ_CHECK(p->number >= kMinPlayerAnswer && p->number <= kMaxPlayerAnswer, "a player answer outside its range");
   }
+  if (const auto* m = std::get_if<SessionAction>(&action)) {
+    if (m->kind == SessionAction::Song) {
+      FUZZ_CHECK(m->number >= 1 && m->number <= kMaxSongSeconds, "a session song's length outside its range");
+      FUZZ_CHECK(m->track >= 0, "a negative track number");
+    }
+    if (m->kind == SessionAction::Position)
+      FUZZ_CHECK(m->number >= 0 && m->number <= kMaxPlayerAnswer, "a session position outside its range");
+    if (m->kind == SessionAction::Updates)
+      FUZZ_CHECK(m->seconds >= 0 && m->seconds <= kMaxWaitSeconds, "session updates outside its range");
+    if (m->kind == SessionAction::Open) FUZZ_CHECK(!m->text.empty(), "a session without an app");
+    FUZZ_CHECK(m->controls < 128, "a control that has no name");
+  }
   if (const auto* h = std::get_if<HostEnters>(&action))
     FUZZ_CHECK(h->n >= 1 && h->n <= 1000000000, "host enters outside its range");
   if (const auto* c = std::get_if<Clock>(&action))
