@@ -244,10 +244,16 @@ void MediaSessions::Worker::ReadProperties() {
 // fresh call for its media properties, which may come later.
 void MediaSessions::Worker::Refresh() {
   Ref<ISession> session;
-  if (FAILED(manager->GetCurrentSession(session.Out())) || !session) {
+  const HRESULT found = manager->GetCurrentSession(session.Out());
+  if (FAILED(found) || !session) {
     seen = platform::MediaSession{};
     Finish(properties);
     Publish();
+    // A manager that fails (its server went away, say) is asked for anew.
+    if (FAILED(found)) {
+      manager.Reset();
+      statics.Reset();
+    }
     return;
   }
   platform::MediaSession next;
