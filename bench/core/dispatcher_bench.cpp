@@ -1,7 +1,9 @@
 // Cost of the command path on the simulated desktop: an idle Timer1 tick (the
 // dispatcher's poll with nothing to do, which must not allocate), the
 // receiving of one command word, a Timer3 tick against the stand-in player
-// (two queries and the percentage) and the composing of every song line.
+// (two queries and the percentage) and against a media session in its place
+// (two readings of the session's snapshot), and the composing of every song
+// line.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -73,6 +75,27 @@ void BM_Timer3Tick(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Timer3Tick);
+
+// No player window: the stand-in media session two minutes into a song.
+struct SessionPlaying : Loaded {
+  SessionPlaying() {
+    for (const char* line : {"session open Some.App", "session song Some Artist | Some Song | 245", "session play",
+                             "session position 120000"}) {
+      std::string error;
+      run.Execute(*scenario::ParseLine(line, &error));
+    }
+  }
+};
+
+void BM_Timer3TickOnASession(benchmark::State& state) {
+  SessionPlaying playing;
+  Form1& form = playing.form();
+  for (auto _ : state) {
+    Timer3_Timer(form);
+    benchmark::DoNotOptimize(form.Text3.data());
+  }
+}
+BENCHMARK(BM_Timer3TickOnASession);
 
 // Every line the announcer composes, once each per iteration.
 void BM_ComposeEverySongLine(benchmark::State& state) {

@@ -44,8 +44,8 @@ TEST(Text, InvalidInputBecomesReplacementCharacters) {
     std::string in;
     std::string out;
   } cases[] = {
-      {"a\x80z", "a" + Bad(1) + "z"},                  // a stray continuation byte
-      {"a\xC3", "a" + Bad(1)},                         // cut short at the end
+      {"a\x80z", std::string("a") + Bad(1) + "z"},     // a stray continuation byte
+      {"a\xC3", std::string("a") + Bad(1)},            // cut short at the end
       {"\xE6\x9D" "z", Bad(2) + "z"},                   // cut short before an ASCII byte
       {"\xC0\xAF", Bad(2)},                            // an overlong "/"
       {"\xED\xA0\x80", Bad(3)},                        // a surrogate written as UTF-8
@@ -53,7 +53,7 @@ TEST(Text, InvalidInputBecomesReplacementCharacters) {
       {"\xFF", Bad(1)},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(c.in)), c.out);
-  EXPECT_EQ(Utf16ToUtf8(u"a\xD800z"), "a" + Bad(1) + "z") << "a lone high surrogate";
+  EXPECT_EQ(Utf16ToUtf8(u"a\xD800z"), std::string("a") + Bad(1) + "z") << "a lone high surrogate";
   EXPECT_EQ(Utf16ToUtf8(u"\xDC00"), Bad(1)) << "a lone low surrogate";
 }
 
