@@ -38,6 +38,8 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
       runner_(*this, peers_) {
   transcript.SetClock([this] { return clock_.ScenarioNow(); });
   tray_ = std::make_unique<DeskTray>([this](std::string_view kind, std::string_view text) { Report(kind, text); });
+  session_ = std::make_unique<DeskSession>(
+      [this](std::string_view kind, std::string_view text) { Report(kind, text); }, clock_);
 }
 
 DeskRun::~DeskRun() {
@@ -67,6 +69,7 @@ void DeskRun::PumpFor(double seconds) {
       DispatchMessageA(&m);
     }
     watch_.Watch();
+    session_->Serve();
     const double remaining = deadline - clock_.Now();
     if (remaining <= 0) return;
     const DWORD ms = remaining < 0.005 ? static_cast<DWORD>(remaining * 1000) + 1 : 5;
@@ -214,8 +217,15 @@ void DeskRun::ToPlayer(const scenario::PlayerAction& action) {
     Fail("the real window system cannot be made to refuse posts: 'player refuse' runs on the simulated desktop only");
 }
 
-void DeskRun::ToSession(const scenario::SessionAction&) {
-  Fail("the stand-in media session is not staged on this desk yet");
+// The program takes a fresh look at its session a few times a second, where
+// the simulated desktop shows it every change at once: the scenario's clock
+// stands still until the program has been handed the change (a second at
+// most, as when the prefix has no stand-in session registered).
+void DeskRun::ToSession(const scenario::SessionAction& action) {
+  if (!session_->Ready()) return (void)Fail("the stand-in session's shared block could not be made");
+  session_->Apply(action);
+  const double deadline = clock_.Now() + 1.0;
+  while (program_.Running() && !session_->Seen() && clock_.Now() < deadline) PumpFor(0.005);
 }
 
 // --- what the simulated desktop alone does

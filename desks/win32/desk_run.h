@@ -20,6 +20,7 @@
 #include "desks/win32/desk_chat_client.h"
 #include "desks/win32/desk_decoy.h"
 #include "desks/win32/desk_player.h"
+#include "desks/win32/desk_session.h"
 #include "desks/win32/desk_tray.h"
 #include "desks/win32/desk_voice_window.h"
 #include "desks/win32/program_process.h"
@@ -91,6 +92,7 @@ class DeskRun final : private scenario::DeskActions {
   std::unique_ptr<DeskPlayer> player_;  // replaced and reset under playerMutex_
   std::mutex playerMutex_;
   std::unique_ptr<DeskTray> tray_;
+  std::unique_ptr<DeskSession> session_;
   std::optional<ScenarioClock::Staging> staging_;
   double scenarioTime_ = 0;  // the waits so far, added up
   bool failed_ = false;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Prepares the build's Wine prefix once (wineboot), under a lock.
+# Prepares the build's Wine prefix once (wineboot), under a lock; with a
+# library, also registers it there (regsvr32), as the stand-in session is:
+#   prepare_prefix.sh PREFIX [LIBRARY.dll]
 set -u
 . "$(dirname "$0")/wine.sh"
-prefix=$1
+prefix=$1 library=${2:-}
 mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
@@ -30,6 +32,11 @@ for font in SimSun "MS UI Gothic" PMingLiU Gulim "Microsoft YaHei"; do
     >>"$tmp/wineboot.log" 2>&1
   rc=$?
 done
+if [ $rc -eq 0 ] && [ -n "$library" ]; then
+  path=$(realpath "$library")
+  timeout 60 "$WINELOADER" regsvr32 /s "Z:${path//\//\\}" >>"$tmp/wineboot.log" 2>&1
+  rc=$?
+fi
 "$WINESERVER" -w >/dev/null 2>&1
 kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null
 if [ $rc -ne 0 ] || [ ! -d "$prefix/drive_c/windows" ]; then
