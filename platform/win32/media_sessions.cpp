@@ -404,6 +404,11 @@ unsigned __stdcall RunWorker(void* arg) {
 MediaSessions::MediaSessions() : worker_(std::make_shared<Worker>()) {
   worker_->wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   worker_->firstLook = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+}
+
+void MediaSessions::Start() {
+  if (started_) return;
+  started_ = true;
   auto* arg = new std::shared_ptr<Worker>(worker_);
   thread_ = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, RunWorker, arg, 0, nullptr));
   if (!thread_) {
@@ -425,6 +430,7 @@ MediaSessions::~MediaSessions() {
 }
 
 platform::MediaSession MediaSessions::Current() {
+  Start();
   const std::lock_guard<std::mutex> lock(worker_->mutex);
   platform::MediaSession session = worker_->snapshot;
   if (session.present && Seconds() - worker_->takenAt > kStaleSeconds) platform::ForgetMediaProperties(session);
@@ -432,10 +438,12 @@ platform::MediaSession MediaSessions::Current() {
 }
 
 void MediaSessions::AwaitFirstLook(double seconds) {
+  Start();
   WaitForSingleObject(worker_->firstLook, static_cast<DWORD>(std::max(0.0, seconds) * 1000.0));
 }
 
 void MediaSessions::Request(platform::MediaRequest request, std::int64_t value) {
+  Start();
   {
     const std::lock_guard<std::mutex> lock(worker_->mutex);
     if (worker_->queue.size() >= kMaxQueued) worker_->queue.pop_front();

@@ -5,6 +5,10 @@
 // the caller's thread, and every call into a session has a time limit.
 // Where the system has no session manager, the worker finds that out once,
 // tries again every so often, and the snapshot stays empty.
+//
+// The worker starts when the link is first asked: while a player window
+// answers everything, the Windows Runtime is never loaded, and the start of
+// the program does not share its loader with it.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +20,12 @@ namespace mw::win32 {
 
 class MediaSessions {
  public:
-  MediaSessions();  // starts the worker
-  ~MediaSessions();  // stops it, waiting a bounded time
+  MediaSessions();
+  ~MediaSessions();  // stops the worker, waiting a bounded time
   MediaSessions(const MediaSessions&) = delete;
   MediaSessions& operator=(const MediaSessions&) = delete;
 
+  // From the program's thread only (the first call starts the worker).
   // The snapshot; positionReportedAt on the program's monotonic clock.
   platform::MediaSession Current();
   void AwaitFirstLook(double seconds);
@@ -29,9 +34,12 @@ class MediaSessions {
   struct Worker;
 
  private:
+  void Start();
+
   // Shared with the worker thread, which may outlive this object.
   std::shared_ptr<Worker> worker_;
   void* thread_ = nullptr;
+  bool started_ = false;
 };
 
 }  // namespace mw::win32
