@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cmath>
 #include <deque>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -102,6 +101,30 @@ bool Begin(HRESULT started, Ref<IAsyncOperation>& operation, Pending& pending) {
 
 enum class Outcome { Running, Done, Failed };
 
+// The snapshot's lock: a critical section, which cannot fail, where
+// std::mutex would bring the library's system_error machinery into the
+// program for a throw that never happens here.
+class Section {
+ public:
+  Section() { InitializeCriticalSection(&section_); }
+  ~Section() { DeleteCriticalSection(&section_); }
+  Section(const Section&) = delete;
+  Section& operator=(const Section&) = delete;
+  class Held {
+   public:
+    explicit Held(Section& s) : s_(s) { EnterCriticalSection(&s_.section_); }
+    ~Held() { LeaveCriticalSection(&s_.section_); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+   private:
+    Section& s_;
+  };
+
+ private:
+  CRITICAL_SECTION section_;
+};
+
 Outcome Poll(Pending& pending) {
   std::int32_t status = kError;
   if (FAILED(pending.info->get_Status(&status))) status = kError;
@@ -122,7 +145,7 @@ void Finish(Pending& pending) {
 
 struct MediaSessions::Worker {
   // --- shared with the program's thread, under mutex
-  std::mutex mutex;
+  Section mutex;
   platform::MediaSession snapshot;
   double takenAt = 0;
   std::deque<std::pair<platform::MediaRequest, std::int64_t>> queue;
@@ -181,7 +204,7 @@ std::string MediaSessions::Worker::Text(HSTRING string) {
 }
 
 void MediaSessions::Worker::FirstLookEnded() {
-  const std::lock_guard<std::mutex> lock(mutex);
+  const Section::Held lock(mutex);
   if (firstLookDone) return;
   firstLookDone = true;
   SetEvent(firstLook);
@@ -319,7 +342,7 @@ void MediaSessions::Worker::Refresh() {
 void MediaSessions::Worker::SendRequests() {
   std::deque<std::pair<platform::MediaRequest, std::int64_t>> taken;
   {
-    const std::lock_guard<std::mutex> lock(mutex);
+    const Section::Held lock(mutex);
     taken.swap(queue);
   }
   if (!taken.empty() && manager) {
@@ -349,7 +372,7 @@ void MediaSessions::Worker::SendRequests() {
 }
 
 void MediaSessions::Worker::Publish() {
-  const std::lock_guard<std::mutex> lock(mutex);
+  const Section::Held lock(mutex);
   snapshot = seen;
   takenAt = Seconds();
 }
@@ -431,7 +454,7 @@ MediaSessions::~MediaSessions() {
 
 platform::MediaSession MediaSessions::Current() {
   Start();
-  const std::lock_guard<std::mutex> lock(worker_->mutex);
+  const Section::Held lock(worker_->mutex);
   platform::MediaSession session = worker_->snapshot;
   if (session.present && Seconds() - worker_->takenAt > kStaleSeconds) platform::ForgetMediaProperties(session);
   return session;
@@ -445,7 +468,7 @@ void MediaSessions::AwaitFirstLook(double seconds) {
 void MediaSessions::Request(platform::MediaRequest request, std::int64_t value) {
   Start();
   {
-    const std::lock_guard<std::mutex> lock(worker_->mutex);
+    const Section::Held lock(worker_->mutex);
     if (worker_->queue.size() >= kMaxQueued) worker_->queue.pop_front();
     worker_->queue.emplace_back(request, value);
   }
