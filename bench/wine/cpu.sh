@@ -6,7 +6,7 @@
 # the desk and its stand-ins alone, without the program. The difference is
 # at most what the program asks of the wineserver: it also holds the desk's
 # own watching of the program's windows, which stops without a program.
-#   bench/wine/cpu.sh [SECONDS [idle|auto|wait [PREFIX]]]   (build the win64 preset first)
+#   bench/wine/cpu.sh [SECONDS [idle|auto|wait|session [PREFIX]]]   (build the win64 preset first)
 # Always beside the test desk's chat client and its player, Melowisp started,
 # registered and its window shown:
 #   idle  a song playing, nothing else to do (the title display reads the
@@ -17,23 +17,32 @@
 #   wait  both modes on, the player paused at the very end of its song: the
 #         automatic lines see "100" at every tick, so the program spends
 #         nearly all its time inside the 4-second wait before its line
-# PREFIX defaults to the build's Wine prefix.
+#   session  no player window: a media session plays a song instead (the
+#         stand-in session, so in the prefix where it is registered), and
+#         the program's worker thread looks at it four times a second
+# PREFIX defaults to the build's Wine prefix (for session, the session one).
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-60}
 mode=${2:-idle}
-prefix=$(realpath -m "${3:-$root/build/win64/wine-prefix}")  # Wine wants it absolute
+default_prefix=$root/build/win64/wine-prefix library=""
+if [ "$mode" = session ]; then
+  default_prefix=$root/build/win64/wine-prefix-session library=$root/build/win64/bin/melowisp-session.dll
+fi
+prefix=$(realpath -m "${3:-$default_prefix}")  # Wine wants it absolute
 desk=$root/build/win64/bin/melowisp-desk.exe
 [ -f "$desk" ] || { echo "build the win64 preset first" >&2; exit 1; }
-case $mode in idle|auto|wait) ;; *) echo "mode: idle, auto or wait" >&2; exit 2 ;; esac
-"$root/tests/wine/prepare_prefix.sh" "$prefix" || exit 1
+case $mode in idle|auto|wait|session) ;; *) echo "mode: idle, auto, wait or session" >&2; exit 2 ;; esac
+"$root/tests/wine/prepare_prefix.sh" "$prefix" $library || exit 1
 . "$root/tests/wine/wine_env.sh"
 wine_env_start "$prefix"
 
 scenario=$WINE_ENV_TMP/cpu.scn
 {
-  echo "host open"; echo "player open"
+  echo "host open"
+  [ "$mode" = session ] || echo "player open"
   case $mode in
+    session) echo "session open Melowisp.Bench"; echo "session song Artist | A Song | 3600"; echo "session play" ;;
     idle) echo "player add Artist - A Song 3600"; echo "player play" ;;
     auto) for n in $(seq 1 $(( (seconds + 60) / 20 ))); do echo "player add Artist $n - Song $n 20"; done
           echo "player play" ;;
@@ -41,7 +50,7 @@ scenario=$WINE_ENV_TMP/cpu.scn
           echo "player position 200000" ;;
   esac
   echo "start"; echo "wait 0.5"; echo "register"; echo "wait 0.5"
-  if [ "$mode" != idle ]; then echo "user /ex auto"; echo "wait 0.5"; echo "user /ex autostat"; fi
+  if [ "$mode" = auto ] || [ "$mode" = wait ]; then echo "user /ex auto"; echo "wait 0.5"; echo "user /ex autostat"; fi
   echo "wait $((seconds + 30))"; echo "quit"
 } >"$scenario"
 # The same desk without the program: everything but what talks to it.
