@@ -33,11 +33,20 @@ DeskSession::DeskSession(standins::Reporter report, ScenarioClock& clock)
 }
 
 void DeskSession::Apply(const scenario::SessionAction& action) {
+  staged_ = true;
   scenario::ApplyToSession(logic_, action);
   Publish(true);
 }
 
+// Requests are taken as soon as they come; otherwise the block is brought up
+// to date ten times a second, often enough for a track's end (what the
+// session reports between its changes the program works out for itself).
+// Every look into the block under its lock is a call to the wineserver, so
+// a scenario without a session leaves it alone.
 void DeskSession::Serve() {
+  if (!staged_ || !ready_) return;
+  const double now = clock_.Now();
+  if (!channel_.RequestsWaiting() && now < publishedAt_ + 0.1) return;
   std::vector<session_channel::Block::Request> taken;
   {
     session_channel::Channel::Held block(channel_);
@@ -53,6 +62,7 @@ void DeskSession::Serve() {
 // The timeline's time of report is on the scenario's clock; the program
 // reads it as a time of the system clock, as an app's report would be.
 void DeskSession::Publish(bool changed) {
+  publishedAt_ = clock_.Now();
   session_channel::Channel::Held block(channel_);
   if (!block) return;
   if (changed) ++block->generation;

@@ -39,6 +39,8 @@ class DeskSession {
   standins::MediaSession logic_;
   session_channel::Channel channel_;
   bool ready_ = false;
+  bool staged_ = false;  // the scenario has a session
+  double publishedAt_ = 0;  // on the desk's real clock
 };
 
 }  // namespace mw::desk

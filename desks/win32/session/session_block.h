@@ -68,6 +68,14 @@ class Channel {
     return Map();
   }
 
+  // Requests appended and not yet taken, seen without the lock (a glance:
+  // the lock is then taken to read them).
+  bool RequestsWaiting() const {
+    if (!block_) return false;
+    const volatile Block* b = block_;
+    return b->requestsWritten != b->requestsRead;
+  }
+
   // The block, held while it lives; null when there is none (or the lock
   // was not had within a second).
   class Held {
