@@ -24,7 +24,7 @@ for case in player none; do
   { echo "host open"; [ $case = player ] && echo "player open"; echo "start"; echo "quit"; } >"$scenario"
   : >"$WINE_ENV_TMP/ms"
   for _ in $(seq "$runs"); do
-    "$WINELOADER" "$desk" --verbose "${program[@]}" "$(wine_path "$scenario")" >"$WINE_ENV_TMP/out" 2>"$WINE_ENV_TMP/err" ||
+    "$WINELOADER" "$desk" --timing "${program[@]}" "$(wine_path "$scenario")" >"$WINE_ENV_TMP/out" 2>"$WINE_ENV_TMP/err" ||
       { cat "$WINE_ENV_TMP/err" >&2; exit 1; }
     tr -d "\r" <"$WINE_ENV_TMP/out" | awk '$2 == "started" { print $3 }' >>"$WINE_ENV_TMP/ms"
   done

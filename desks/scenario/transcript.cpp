@@ -5,16 +5,17 @@
 
 namespace mw::scenario {
 
-bool IsVerboseKind(std::string_view kind) { return kind == "enter" || kind == "player query" || kind == "started"; }
+bool IsVerboseKind(std::string_view kind) { return kind == "enter" || kind == "player query"; }
+bool IsTimingKind(std::string_view kind) { return kind == "started"; }
 
 void Transcript::Emit(std::string_view kind, std::string_view text) {
-  if (!verbose_ && IsVerboseKind(kind)) return;
+  if ((!verbose_ && IsVerboseKind(kind)) || (!timing_ && IsTimingKind(kind))) return;
   const std::lock_guard<std::mutex> lock(mutex_);
   Write(clock_ ? clock_() : 0.0, kind, text);
 }
 
 void Transcript::EmitAt(double at, std::string_view kind, std::string_view text) {
-  if (!verbose_ && IsVerboseKind(kind)) return;
+  if ((!verbose_ && IsVerboseKind(kind)) || (!timing_ && IsTimingKind(kind))) return;
   const std::lock_guard<std::mutex> lock(mutex_);
   Write(at, kind, text);
 }

@@ -12,7 +12,8 @@ namespace mw::scenario {
 
 class Transcript {
  public:
-  Transcript(std::ostream& out, bool verbose) : out_(out), verbose_(verbose) {}
+  Transcript(std::ostream& out, bool verbose, bool timing = false)
+      : out_(out), verbose_(verbose), timing_(timing) {}
 
   // Seconds since the scenario began.
   void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
@@ -25,12 +26,15 @@ class Transcript {
 
   std::ostream& out_;
   bool verbose_;
+  bool timing_;
   std::function<double()> clock_;
   std::mutex mutex_;  // the test desk reports from more than one thread
 };
 
-// Kinds written only with --verbose: keys pressed, the player's queries, and
-// how long the real program took to start.
+// Kinds written only with --verbose: keys pressed and the player's queries.
 bool IsVerboseKind(std::string_view kind);
+// Kinds written only with --timing: measurements of the real desktop (how
+// long the program took to start), which no expected transcript holds.
+bool IsTimingKind(std::string_view kind);
 
 }  // namespace mw::scenario

@@ -121,7 +121,7 @@ void DeskRun::StartProgram() {
   watch_.NewProgram();
   if (!program_.AwaitWindow(Pumping(), error)) return (void)Fail(error);
   // How long the program took to show its window, the start-up notice
-  // answered on the way if it showed one (with --verbose).
+  // answered on the way if it showed one (with --timing).
   Report("started", std::to_string(static_cast<int>((clock_.Now() - launched) * 1000.0 + 0.5)) + " ms");
 }
 

@@ -1,6 +1,6 @@
 // melowisp-desk.exe: plays the desktop around melowisp.exe under Wine or
 // Windows and prints the same transcript as melowisp-sim.
-//   melowisp-desk.exe [--verbose] [--program PATH] SCENARIO
+//   melowisp-desk.exe [--verbose] [--timing] [--program PATH] SCENARIO
 // melowisp.exe is looked for next to this program unless --program names it.
 #include <cstdio>
 #include <cstring>
@@ -26,18 +26,20 @@ std::string SelfPath() {
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--forge") == 0) return mw::desk::ForgeMain(argc, argv);
   if (argc >= 3 && std::strcmp(argv[1], "--gallery") == 0) return mw::desk::DrawGallery(argv[2]);
-  bool verbose = false;
+  bool verbose = false, timing = false;
   std::string file, program;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--verbose") {
       verbose = true;
+    } else if (arg == "--timing") {
+      timing = true;
     } else if (arg == "--program" && i + 1 < argc) {
       program = argv[++i];
     } else if (file.empty()) {
       file = arg;
     } else {
-      std::cerr << "usage: melowisp-desk.exe [--verbose] [--program PATH] SCENARIO\n";
+      std::cerr << "usage: melowisp-desk.exe [--verbose] [--timing] [--program PATH] SCENARIO\n";
       return 2;
     }
   }
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
     std::cerr << "melowisp-desk: scenario line " << error << "\n";
     return 2;
   }
-  mw::scenario::Transcript transcript(std::cout, verbose);
+  mw::scenario::Transcript transcript(std::cout, verbose, timing);
   mw::desk::DeskRun run(transcript, program, self);
   if (run.RunScript(*steps)) return 0;
   return run.ScenarioError() ? 2 : 1;
