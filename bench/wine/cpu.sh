@@ -21,21 +21,15 @@
 #         stand-in session, so in the prefix where it is registered), and
 #         the program's worker thread looks at it four times a second
 # PREFIX defaults to the build's Wine prefix (for session, the session one).
-set -u
-root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$(dirname "$0")/bench_env.sh"
 seconds=${1:-60}
 mode=${2:-idle}
-default_prefix=$root/build/win64/wine-prefix library=""
-if [ "$mode" = session ]; then
-  default_prefix=$root/build/win64/wine-prefix-session library=$root/build/win64/bin/melowisp-session.dll
-fi
-prefix=$(realpath -m "${3:-$default_prefix}")  # Wine wants it absolute
-desk=$root/build/win64/bin/melowisp-desk.exe
-[ -f "$desk" ] || { echo "build the win64 preset first" >&2; exit 1; }
 case $mode in idle|auto|wait|session) ;; *) echo "mode: idle, auto, wait or session" >&2; exit 2 ;; esac
-"$root/tests/wine/prepare_prefix.sh" "$prefix" $library || exit 1
-. "$root/tests/wine/wine_env.sh"
-wine_env_start "$prefix"
+if [ "$mode" = session ]; then
+  bench_start "${3:-$root/build/win64/wine-prefix-session}" "$root/build/win64/bin/melowisp-session.dll"
+else
+  bench_start "${3:-$root/build/win64/wine-prefix}"
+fi
 
 scenario=$WINE_ENV_TMP/cpu.scn
 {

@@ -9,15 +9,9 @@
 #   bench/wine/hour.sh [SECONDS [PREFIX]]    (build the win64 preset first)
 # PREFIX defaults to the build's Wine prefix; give another one to run beside
 # the test suite.
-set -u
-root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$(dirname "$0")/bench_env.sh"
 seconds=${1:-3600}
-prefix=$(realpath -m "${2:-$root/build/win64/wine-prefix}")  # Wine wants it absolute
-desk=$root/build/win64/bin/melowisp-desk.exe
-[ -f "$desk" ] || { echo "build the win64 preset first: $desk is missing" >&2; exit 1; }
-"$root/tests/wine/prepare_prefix.sh" "$prefix" || exit 1
-. "$root/tests/wine/wine_env.sh"
-wine_env_start "$prefix"
+bench_start "${2:-$root/build/win64/wine-prefix}"
 # The scenario, and on its second output the share of the time with each
 # mode on, as the scenario switches them (seed 7).
 python3 - "$seconds" >"$WINE_ENV_TMP/hour.scn" 3>"$WINE_ENV_TMP/modes" <<'PY'

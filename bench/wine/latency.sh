@@ -4,15 +4,9 @@
 # player ("player command 40045"), RUNS times: median and worst.
 #   bench/wine/latency.sh [RUNS [PREFIX [PROGRAM]]]   (default 50 runs, the build's Wine prefix; build the win64 preset first)
 # PROGRAM: another melowisp.exe to measure with this desk (an older build, say).
-set -u
-root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$(dirname "$0")/bench_env.sh"
 runs=${1:-50}
-desk=$root/build/win64/bin/melowisp-desk.exe
-prefix=$(realpath -m "${2:-$root/build/win64/wine-prefix}")  # Wine wants it absolute
-[ -f "$desk" ] || { echo "build the win64 preset first: $desk is missing" >&2; exit 1; }
-"$root/tests/wine/prepare_prefix.sh" "$prefix" || exit 1
-. "$root/tests/wine/wine_env.sh"
-wine_env_start "$prefix"
+bench_start "${2:-$root/build/win64/wine-prefix}"
 scenario=$WINE_ENV_TMP/latency.scn
 {
   echo "host open"; echo "player open"; echo "player add Song 300"; echo "start"; echo "wait 0.5"; echo "register"; echo "wait 0.2"

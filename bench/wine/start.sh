@@ -8,15 +8,9 @@
 #               desk answers as soon as it sees it
 #   bench/wine/start.sh [RUNS [PREFIX [PROGRAM]]]   (default 10 runs, the build's Wine prefix; build the win64 preset first)
 # PROGRAM: another melowisp.exe to measure with this desk (an older build, say).
-set -u
-root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$(dirname "$0")/bench_env.sh"
 runs=${1:-10}
-desk=$root/build/win64/bin/melowisp-desk.exe
-prefix=$(realpath -m "${2:-$root/build/win64/wine-prefix}")  # Wine wants it absolute
-[ -f "$desk" ] || { echo "build the win64 preset first: $desk is missing" >&2; exit 1; }
-"$root/tests/wine/prepare_prefix.sh" "$prefix" || exit 1
-. "$root/tests/wine/wine_env.sh"
-wine_env_start "$prefix"
+bench_start "${2:-$root/build/win64/wine-prefix}"
 program=()
 [ -n "${3:-}" ] && program=(--program "$(wine_path "$3")")
 for case in player none; do
