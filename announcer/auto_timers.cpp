@@ -20,7 +20,7 @@ void Timer2_Timer(Form1& form) {
 // reading; the automatic checks, which rest while it reads anything else, are
 // woken when it does.
 void Timer3_Timer(Form1& form) {
-  const Playback playback = ReadPlayback();
+  const Playback playback = ReadPlayback(QueryOrder::LengthFirst);
   form.Text3 = std::to_string(PercentPlayed(playback.positionMs, playback.lengthS));
   if (form.Text3 == "100") {
     form.Timer4.Wake();

@@ -75,7 +75,18 @@ void Test(Form1&) {
              GetWinampVersion());
 }
 
-void Stats(Form1&) { PostToChat(ComposeStatsLine()); }
+// The song, its elapsed and total time, and the playlist's length, each read
+// from the player as the line is composed.
+void Stats(Form1&) {
+  std::string line = "/emit <n><n>**Stats **<n>Song: ** ";
+  line += GetSongTitle();
+  line += "<n>Elapsed Time: ** ";
+  line += GetElapsedText();
+  line += "<n>Tracks Loaded: ** ";
+  line += std::to_string(GetPlaylistLength());
+  line += "<n>";
+  PostToChat(line);
+}
 
 void Ver(Form1&) {
   PostToChat("/emit <n><n>** Melowisp Version 1.0.1.0 By Tavrin on YahELite %VER% **<n><n>");

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "platform/desktop.h"
 #include "winamp/media_session.h"
@@ -16,20 +15,6 @@ namespace {
 
 constexpr std::string_view kSuffix = " - Winamp";
 constexpr std::string_view kNumberMark = ". ";
-
-std::string ReadCaption() {
-  FindWinampWindow();
-  return platform::Desk().WindowCaption(WinampWindow, kCaptionBuffer);
-}
-
-// The current session when no player window is there.
-std::optional<platform::MediaSession> SessionInstead() {
-  FindWinampWindow();
-  if (WinampWindow) return std::nullopt;
-  platform::MediaSession session = platform::Desk().CurrentMediaSession();
-  if (!session.present) return std::nullopt;
-  return session;
-}
 
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -79,33 +64,37 @@ std::int32_t PercentPlayed(std::int32_t positionMs, std::int32_t lengthS) {
   return static_cast<std::int32_t>(std::clamp(percent, lo, hi));
 }
 
+// The caption of no window reads empty.
 std::string GetSongTitle() {
-  if (const auto session = SessionInstead()) return SessionTitle(*session);
-  return SongTitleFromCaption(ReadCaption());
+  const Player player = FindPlayer();
+  if (player.session) return SessionTitle(*player.session);
+  return SongTitleFromCaption(platform::Desk().WindowCaption(player.window, kCaptionBuffer));
 }
 
 std::int16_t GetTrackNumber() {
-  if (const auto session = SessionInstead()) return SessionTrackNumber(*session);
-  return TrackNumberFromCaption(ReadCaption());
+  const Player player = FindPlayer();
+  if (player.session) return SessionTrackNumber(*player.session);
+  return TrackNumberFromCaption(platform::Desk().WindowCaption(player.window, kCaptionBuffer));
 }
 
 std::string GetWinampVersion() { return std::to_string(QueryWinamp(kQueryVersion, 0)); }
 
-std::string GetElapsedText() {
-  const std::int32_t position = QueryWinamp(kQueryPlayback, 0);
-  const std::int32_t length = QueryWinamp(kQueryPlayback, 1);
-  return ElapsedText(position, length);
-}
-
-Playback ReadPlayback() {
+// Two queries, each to the player found at its time.
+Playback ReadPlayback(QueryOrder order) {
   Playback p;
-  p.lengthS = QueryWinamp(kQueryPlayback, 1);
+  if (order == QueryOrder::LengthFirst) p.lengthS = QueryWinamp(kQueryPlayback, 1);
   p.positionMs = QueryWinamp(kQueryPlayback, 0);
+  if (order == QueryOrder::PositionFirst) p.lengthS = QueryWinamp(kQueryPlayback, 1);
   return p;
 }
 
+std::string GetElapsedText() {
+  const Playback p = ReadPlayback(QueryOrder::PositionFirst);
+  return ElapsedText(p.positionMs, p.lengthS);
+}
+
 std::int32_t GetPercentPlayed() {
-  const Playback p = ReadPlayback();
+  const Playback p = ReadPlayback(QueryOrder::LengthFirst);
   return PercentPlayed(p.positionMs, p.lengthS);
 }
 
@@ -119,16 +108,5 @@ unsigned NextPercentReadingMs(std::int32_t positionMs, std::int32_t lengthS, std
 }
 
 std::int32_t GetPlaylistLength() { return QueryWinamp(kQueryPlaylistLength, 0); }
-
-std::string ComposeStatsLine() {
-  std::string line = "/emit <n><n>**Stats **<n>Song: ** ";
-  line += GetSongTitle();
-  line += "<n>Elapsed Time: ** ";
-  line += GetElapsedText();
-  line += "<n>Tracks Loaded: ** ";
-  line += std::to_string(GetPlaylistLength());
-  line += "<n>";
-  return line;
-}
 
 }  // namespace mw

@@ -1,6 +1,6 @@
 // What the program learns about the current song: title and playlist number
 // from the player's caption, times, percentage and playlist length from its
-// queries, and the statistics line.
+// queries.
 #pragma once
 
 #include <cstdint>
@@ -22,10 +22,12 @@ struct Playback {
   std::int32_t positionMs = 0;
   std::int32_t lengthS = 0;
 };
-Playback ReadPlayback();
+// The player sees the two queries in this order: the elapsed time asks for
+// the position first, the percentage for the length first.
+enum class QueryOrder { PositionFirst, LengthFirst };
+Playback ReadPlayback(QueryOrder order);
 // The playlist length, shown whole even beyond the 16-bit range.
 std::int32_t GetPlaylistLength();
-std::string ComposeStatsLine();
 
 // The pure parts, on values already read.
 std::string SongTitleFromCaption(std::string_view caption);

@@ -11,29 +11,31 @@ namespace mw {
 
 using platform::Desk;
 
-platform::Hwnd WinampWindow = 0;
+platform::Hwnd FindWinampWindow() { return Desk().FindWindow(kWinampClass); }
 
-void FindWinampWindow() { WinampWindow = Desk().FindWindow(kWinampClass); }
-
-bool IsWinampRunning() {
-  FindWinampWindow();
-  return WinampWindow != 0;
+Player FindPlayer() {
+  Player player;
+  player.window = FindWinampWindow();
+  if (player.window) return player;
+  if (platform::MediaSession session = Desk().CurrentMediaSession(); session.present)
+    player.session = std::move(session);
+  return player;
 }
+
+bool IsWinampRunning() { return FindWinampWindow() != 0; }
 
 bool IsPlayerThere() {
   if (IsWinampRunning()) return true;
   Desk().AwaitMediaSessions(kFirstSessionLookSeconds);
-  return Desk().CurrentMediaSession().present;
+  return FindPlayer().IsThere();
 }
 
 std::int32_t QueryWinamp(std::int32_t id, std::int32_t data) {
-  FindWinampWindow();
-  if (!WinampWindow) {
-    const platform::MediaSession session = Desk().CurrentMediaSession();
-    return session.present ? SessionQuery(session, Desk().MonotonicSeconds(), id, data) : 0;
-  }
+  const Player player = FindPlayer();
+  if (player.session) return SessionQuery(*player.session, Desk().MonotonicSeconds(), id, data);
   platform::LResult answer = 0;
-  if (!Desk().SendMessageTimeout(WinampWindow, wm::User, static_cast<platform::WParam>(data),
+  if (!player.window ||
+      !Desk().SendMessageTimeout(player.window, wm::User, static_cast<platform::WParam>(data),
                                  static_cast<platform::LParam>(id), kQueryTimeoutMs, &answer))
     return 0;
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(answer));  // the low 32 bits
@@ -41,9 +43,9 @@ std::int32_t QueryWinamp(std::int32_t id, std::int32_t data) {
 
 void SendWinampCommand(std::int32_t id, std::int32_t data) {
   if (!platform::MayAct()) return;  // the program has closed
-  FindWinampWindow();
+  const platform::Hwnd window = FindWinampWindow();
   const double startSecond = std::nearbyint(Desk().SecondsSinceMidnight());
-  if (Desk().PostMessage(WinampWindow, wm::Command, static_cast<platform::WParam>(id),
+  if (Desk().PostMessage(window, wm::Command, static_cast<platform::WParam>(id),
                          static_cast<platform::LParam>(data)))
     return;
   // Refused: keep the program running for a while, then give up. The clock
@@ -66,15 +68,11 @@ namespace {
 // The posts of one operation go to the player's window; without one, the
 // session gets what they ask of it together, as one request.
 void Post(std::int32_t id, int times) {
-  FindWinampWindow();
-  if (!WinampWindow) {
-    const platform::MediaSession session = Desk().CurrentMediaSession();
-    if (session.present) {
-      if (!platform::MayAct()) return;
-      if (const auto command = SessionCommandFor(id, times, session, Desk().MonotonicSeconds()))
-        Desk().RequestMediaSession(command->request, command->value);
-      return;
-    }
+  if (const Player player = FindPlayer(); player.session) {
+    if (!platform::MayAct()) return;
+    if (const auto command = SessionCommandFor(id, times, *player.session, Desk().MonotonicSeconds()))
+      Desk().RequestMediaSession(command->request, command->value);
+    return;
   }
   for (int i = 0; i < times; ++i) SendWinampCommand(id, 0);
 }

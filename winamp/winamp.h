@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/desktop.h"
 
@@ -18,10 +19,19 @@ inline constexpr unsigned kQueryTimeoutMs = 200;
 // A refused post waits this long (pumping events) before it returns.
 inline constexpr int kRefusedPostWaitSeconds = 10;
 
-// The player's window as the last operation found it; 0 when none.
-extern platform::Hwnd WinampWindow;
+// The player that answers an operation: the window of class "Winamp v1.x",
+// else the window system's current media session, else none. Every operation
+// looks again, so a player started, closed or restarted while the program
+// runs is picked up by the next one; nothing keeps a handle between them.
+struct Player {
+  platform::Hwnd window = 0;                       // the player's window, or 0
+  std::optional<platform::MediaSession> session;   // without a window: the current session, if any
+  bool IsThere() const { return window != 0 || session.has_value(); }
+};
+Player FindPlayer();
 
-void FindWinampWindow();
+// The player's window alone; 0 when there is none.
+platform::Hwnd FindWinampWindow();
 bool IsWinampRunning();
 // A player window, or else a media session (waiting a bounded time for the
 // first look at the sessions).

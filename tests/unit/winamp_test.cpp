@@ -130,6 +130,11 @@ TEST_F(PlayerLinkTest, QueriesCarryTheirIdInLParamAndTheirArgumentInWParam) {
   ASSERT_EQ(seen_.size(), 2u);
   EXPECT_EQ(seen_[0].w, 1u);
   EXPECT_EQ(seen_[1].w, 0u);
+  seen_.clear();
+  GetElapsedText();  // the position first, then the length
+  ASSERT_EQ(seen_.size(), 2u);
+  EXPECT_EQ(seen_[0].w, 0u);
+  EXPECT_EQ(seen_[1].w, 1u);
 }
 
 TEST_F(PlayerLinkTest, EveryTransportOperationPostsItsIdItsCountOfTimes) {
@@ -167,8 +172,8 @@ TEST_F(PlayerLinkTest, WithoutAPlayerCommandsReturnAtOnceAndEverythingReadsEmpty
   EXPECT_EQ(GetSongTitle(), "");
   EXPECT_EQ(GetTrackNumber(), 0);
   EXPECT_EQ(GetPercentPlayed(), 0);
-  EXPECT_EQ(ComposeStatsLine(),
-            "/emit <n><n>**Stats **<n>Song: ** <n>Elapsed Time: ** 0:00 / 0:00<n>Tracks Loaded: ** 0<n>");
+  EXPECT_EQ(GetElapsedText(), "0:00 / 0:00");
+  EXPECT_EQ(GetPlaylistLength(), 0);
 }
 
 TEST_F(PlayerLinkTest, OnlyTheFirst1023CharactersOfTheCaptionAreSeen) {
