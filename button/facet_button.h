@@ -66,6 +66,9 @@ struct InputState {
   bool overTimer = false;            // OverTimer enabled
 };
 
+// Whether a picture key is stored when the button holds no picture object.
+enum class PictureStored { Always, WhenThere };
+
 // Empty when a setter accepted the value; otherwise why it was refused.
 using Refusal = std::optional<std::string>;
 
@@ -218,11 +221,20 @@ class FacetButton {
   platform::Canvas& Surface() { return canvas_; }
 
  private:
+  // Every stored key in its order, with its type, its default and the
+  // property that holds it (persistence.cpp): reading, writing and the list
+  // of known keys all walk it. Self is FacetButton, or const for writing.
+  template <class Self, class Keys>
+  static void StoredKeys(Self& button, Keys& keys);
+
   void Report(std::string_view key) { site_->PropertyChanged(key); }
   void Repaint() { RedrawButton(st_.lastState, true); }
   void RepaintUp() { RedrawButton(kStateUp, true); }
   void ApplyFont(const platform::FontSpec& font);
+  void ChangeFont(const platform::FontSpec& font);
   void ApplyPointer();
+  template <class T>
+  void SetColorSource(T ButtonSettings::*field, T value, std::string_view key);
 
   // The face of the type's look (looks.h), after the face colour fill.
   void DrawFace(FaceLook look);

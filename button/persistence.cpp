@@ -2,10 +2,10 @@
 // fixed order, each with its default when absent; a value of the wrong type
 // or out of range is skipped (the default stays) and reported.
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <string_view>
 #include <limits>
+#include <vector>
 
 #include "button/colors.h"
 #include "button/facet_button.h"
@@ -13,10 +13,6 @@
 
 namespace mw::button {
 namespace {
-
-constexpr std::array<std::string_view, 23> kKeys = {
-    "BTYPE", "TX",    "ENAB",  "FONT",  "COLTYPE", "FOCUSR", "BCOL",  "BCOLO", "FCOL", "FCOLO", "MCOL",  "MPTR",
-    "MICON", "PICN",  "PICH",  "UMCOL", "SOFT",    "PICPOS", "NGREY", "FX",    "HAND", "CHECK", "VALUE"};
 
 // Joins pieces of a message (appending keeps GCC's overlap checks quiet).
 std::string Concat(std::initializer_list<std::string_view> parts) {
@@ -99,40 +95,123 @@ class BagReader {
   LoadReport& report_;
 };
 
+// The three walks over the stored keys.
+class KeyNames {
+ public:
+  bool Has(std::string_view key) const {
+    return std::any_of(names_.begin(), names_.end(), [&](std::string_view k) { return SameKey(k, key); });
+  }
+  template <class... Rest> void Int32(std::string_view key, Rest&&...) { names_.push_back(key); }
+  template <class... Rest> void Int16(std::string_view key, Rest&&...) { names_.push_back(key); }
+  template <class... Rest> void Color(std::string_view key, Rest&&...) { names_.push_back(key); }
+  template <class... Rest> void Flag(std::string_view key, Rest&&...) { names_.push_back(key); }
+  template <class... Rest> void Text(std::string_view key, Rest&&...) { names_.push_back(key); }
+  template <class... Rest> void Font(std::string_view key, Rest&&...) { names_.push_back(key); }
+  template <class... Rest> void Picture(std::string_view key, Rest&&...) { names_.push_back(key); }
+
+ private:
+  std::vector<std::string_view> names_;
+};
+
+// Loading writes the fields directly: no setter runs but those the table
+// names (the font's, the pointer's, the hand's).
+class Reading {
+ public:
+  Reading(FacetButton& button, BagReader& in) : button_(button), in_(in) {}
+  void Int32(std::string_view key, std::int32_t& field, std::int32_t def) { field = in_.Int32(key, def); }
+  void Int16(std::string_view key, std::int16_t& field, std::int16_t def) { field = in_.Int16(key, def); }
+  void Color(std::string_view key, OleColor& field, OleColor def) { field = in_.Color(key, def); }
+  void Flag(std::string_view key, bool& field, bool def, void (FacetButton::*setter)(bool) = nullptr) {
+    const bool value = in_.Flag(key, def);
+    if (setter)
+      (button_.*setter)(value);
+    else
+      field = value;
+  }
+  void Text(std::string_view key, std::string& field, std::string def) { field = in_.Text(key, std::move(def)); }
+  void Font(std::string_view key, platform::FontSpec& field,
+            void (FacetButton::*apply)(const platform::FontSpec&)) {
+    (button_.*apply)(in_.Font(key, field));
+  }
+  // Absent, a picture that is always an object keeps the one it has; the
+  // others are left with none.
+  void Picture(std::string_view key, PictureRef& field, PictureStored stored,
+               void (FacetButton::*after)() = nullptr) {
+    if (PictureRef picture = in_.Pic(key); picture || stored != PictureStored::Always) field = std::move(picture);
+    if (after) (button_.*after)();
+  }
+
+ private:
+  FacetButton& button_;
+  BagReader& in_;
+};
+
+class Writing {
+ public:
+  explicit Writing(PropertyBag& bag) : bag_(bag) {}
+  template <class Default> void Int32(std::string_view key, std::int32_t field, Default) { bag_.Write(key, field); }
+  template <class Default> void Int16(std::string_view key, std::int16_t field, Default) { bag_.Write(key, field); }
+  template <class Default> void Color(std::string_view key, OleColor field, Default) {
+    bag_.Write(key, static_cast<std::int32_t>(field));
+  }
+  template <class... Rest> void Flag(std::string_view key, bool field, Rest&&...) { bag_.Write(key, field); }
+  template <class Default> void Text(std::string_view key, const std::string& field, Default) {
+    bag_.Write(key, field);
+  }
+  template <class Apply> void Font(std::string_view key, const platform::FontSpec& field, Apply) {
+    bag_.Write(key, field);
+  }
+  template <class... Rest> void Picture(std::string_view key, const PictureRef& field, PictureStored stored, Rest&&...) {
+    if (field || stored == PictureStored::Always) bag_.Write(key, BagPicture{{}, field});
+  }
+
+ private:
+  PropertyBag& bag_;
+};
+
 }  // namespace
+
+// The stored keys in the order they are read and written, each with its
+// type, its default when absent (taken at the moment it is read, so "BCOLO"
+// defaults to the "BCOL" just read) and the property that holds it.
+template <class Self, class Keys>
+void FacetButton::StoredKeys(Self& b, Keys& k) {
+  k.Int32("BTYPE", b.s_.buttonType, kDefaultButtonType);
+  k.Text("TX", b.s_.caption, "");
+  k.Flag("ENAB", b.s_.enabled, true);
+  k.Font("FONT", b.surface_.font, &FacetButton::ApplyFont);
+  k.Int32("COLTYPE", b.s_.colorScheme, SystemColors);
+  k.Flag("FOCUSR", b.s_.showFocusRect, true);
+  k.Color("BCOL", b.s_.backColor, TranslateColor(0x80000000u | kColorBtnFace, b.canvas_));
+  k.Color("BCOLO", b.s_.backOver, b.s_.backColor);
+  k.Color("FCOL", b.s_.foreColor, TranslateColor(0x80000000u | kColorBtnText, b.canvas_));
+  k.Color("FCOLO", b.s_.foreOver, b.s_.foreColor);
+  k.Color("MCOL", b.s_.maskColor, OleColor{0xC0C0C0});
+  k.Int16("MPTR", b.surface_.mousePointer, kPointerDefault);
+  k.Picture("MICON", b.surface_.mouseIcon, PictureStored::Always, &FacetButton::ApplyPointer);
+  k.Picture("PICN", b.s_.pictureNormal, PictureStored::WhenThere);
+  k.Picture("PICH", b.s_.pictureOver, PictureStored::WhenThere);
+  k.Flag("UMCOL", b.s_.useMaskColor, true);
+  k.Flag("SOFT", b.s_.softBevel, false);
+  k.Int32("PICPOS", b.s_.picturePosition, PictureLeft);
+  k.Flag("NGREY", b.s_.useGreyscale, false);
+  k.Int32("FX", b.s_.specialEffect, EffectNone);
+  k.Flag("HAND", b.s_.handPointer, false, &FacetButton::SetHandPointer);
+  k.Flag("CHECK", b.s_.checkBoxBehaviour, false);
+  k.Flag("VALUE", b.s_.value, false);
+}
 
 LoadReport FacetButton::ReadProperties(const PropertyBag& bag, const PictureLoader& loader) {
   LoadReport report;
+  KeyNames names;
+  StoredKeys(*this, names);
   for (const BagEntry& e : bag.Entries()) {
-    const bool known = SameKey(e.key, "_extentx") || SameKey(e.key, "_extenty") ||
-                       std::any_of(kKeys.begin(), kKeys.end(), [&](std::string_view k) { return SameKey(k, e.key); });
+    const bool known = SameKey(e.key, "_extentx") || SameKey(e.key, "_extenty") || names.Has(e.key);
     if (!known) report.skipped.push_back(Concat({"\"", e.key, "\" skipped: not a setting of the button"}));
   }
   BagReader in(bag, loader, report);
-  s_.buttonType = in.Int32("BTYPE", kDefaultButtonType);
-  s_.caption = in.Text("TX", "");
-  s_.enabled = in.Flag("ENAB", true);
-  ApplyFont(in.Font("FONT", surface_.font));
-  s_.colorScheme = in.Int32("COLTYPE", SystemColors);
-  s_.showFocusRect = in.Flag("FOCUSR", true);
-  s_.backColor = in.Color("BCOL", TranslateColor(0x80000000u | kColorBtnFace, canvas_));
-  s_.backOver = in.Color("BCOLO", s_.backColor);
-  s_.foreColor = in.Color("FCOL", TranslateColor(0x80000000u | kColorBtnText, canvas_));
-  s_.foreOver = in.Color("FCOLO", s_.foreColor);
-  s_.maskColor = in.Color("MCOL", 0xC0C0C0);
-  surface_.mousePointer = in.Int16("MPTR", kPointerDefault);
-  if (PictureRef icon = in.Pic("MICON")) surface_.mouseIcon = icon;
-  ApplyPointer();
-  s_.pictureNormal = in.Pic("PICN");
-  s_.pictureOver = in.Pic("PICH");
-  s_.useMaskColor = in.Flag("UMCOL", true);
-  s_.softBevel = in.Flag("SOFT", false);
-  s_.picturePosition = in.Int32("PICPOS", PictureLeft);
-  s_.useGreyscale = in.Flag("NGREY", false);
-  s_.specialEffect = in.Int32("FX", EffectNone);
-  SetHandPointer(in.Flag("HAND", false));
-  s_.checkBoxBehaviour = in.Flag("CHECK", false);
-  s_.value = in.Flag("VALUE", false);
+  Reading reading(*this, in);
+  StoredKeys(*this, reading);
 
   site_->EnableWindow(s_.enabled);
   MeasurePicture();
@@ -142,30 +221,8 @@ LoadReport FacetButton::ReadProperties(const PropertyBag& bag, const PictureLoad
 }
 
 void FacetButton::WriteProperties(PropertyBag& bag) const {
-  auto color = [](OleColor c) { return BagValue{static_cast<std::int32_t>(c)}; };
-  bag.Write("BTYPE", s_.buttonType);
-  bag.Write("TX", s_.caption);
-  bag.Write("ENAB", s_.enabled);
-  bag.Write("FONT", surface_.font);
-  bag.Write("COLTYPE", s_.colorScheme);
-  bag.Write("FOCUSR", s_.showFocusRect);
-  bag.Write("BCOL", color(s_.backColor));
-  bag.Write("BCOLO", color(s_.backOver));
-  bag.Write("FCOL", color(s_.foreColor));
-  bag.Write("FCOLO", color(s_.foreOver));
-  bag.Write("MCOL", color(s_.maskColor));
-  bag.Write("MPTR", surface_.mousePointer);
-  bag.Write("MICON", BagPicture{{}, surface_.mouseIcon});
-  if (s_.pictureNormal) bag.Write("PICN", BagPicture{{}, s_.pictureNormal});
-  if (s_.pictureOver) bag.Write("PICH", BagPicture{{}, s_.pictureOver});
-  bag.Write("UMCOL", s_.useMaskColor);
-  bag.Write("SOFT", s_.softBevel);
-  bag.Write("PICPOS", s_.picturePosition);
-  bag.Write("NGREY", s_.useGreyscale);
-  bag.Write("FX", s_.specialEffect);
-  bag.Write("HAND", s_.handPointer);
-  bag.Write("CHECK", s_.checkBoxBehaviour);
-  bag.Write("VALUE", s_.value);
+  Writing writing(bag);
+  StoredKeys(*this, writing);
 }
 
 }  // namespace mw::button

@@ -28,42 +28,31 @@ void FacetButton::InitProperties() {
   LayoutCaption();
 }
 
-void FacetButton::SetBackColor(OleColor value) {
-  s_.backColor = value;
-  if (!site_->UserMode()) s_.backOver = value;
+// The settings the derived colours come from: store, derive, repaint, report.
+template <class T>
+void FacetButton::SetColorSource(T ButtonSettings::*field, T value, std::string_view key) {
+  s_.*field = value;
   ApplyColorScheme();
   Repaint();
-  Report("BCOL");
+  Report(key);
 }
 
-void FacetButton::SetBackOver(OleColor value) {
-  s_.backOver = value;
-  ApplyColorScheme();
-  Repaint();
-  Report("BCOLO");
+// While the button is being designed, the hover colours follow the plain ones.
+void FacetButton::SetBackColor(OleColor value) {
+  if (!site_->UserMode()) s_.backOver = value;
+  SetColorSource(&ButtonSettings::backColor, value, "BCOL");
 }
+
+void FacetButton::SetBackOver(OleColor value) { SetColorSource(&ButtonSettings::backOver, value, "BCOLO"); }
 
 void FacetButton::SetForeColor(OleColor value) {
-  s_.foreColor = value;
   if (!site_->UserMode()) s_.foreOver = value;
-  ApplyColorScheme();
-  Repaint();
-  Report("FCOL");
+  SetColorSource(&ButtonSettings::foreColor, value, "FCOL");
 }
 
-void FacetButton::SetForeOver(OleColor value) {
-  s_.foreOver = value;
-  ApplyColorScheme();
-  Repaint();
-  Report("FCOLO");
-}
+void FacetButton::SetForeOver(OleColor value) { SetColorSource(&ButtonSettings::foreOver, value, "FCOLO"); }
 
-void FacetButton::SetMaskColor(OleColor value) {
-  s_.maskColor = value;
-  ApplyColorScheme();
-  Repaint();
-  Report("MCOL");
-}
+void FacetButton::SetMaskColor(OleColor value) { SetColorSource(&ButtonSettings::maskColor, value, "MCOL"); }
 
 void FacetButton::SetButtonType(std::int32_t value) {
   s_.buttonType = value;
@@ -99,35 +88,35 @@ void FacetButton::ApplyFont(const platform::FontSpec& font) {
   canvas_.SetFont(font);
 }
 
-void FacetButton::SetFont(const platform::FontSpec& font) {
+// Every change of the font lays the caption out again and repaints; only the
+// whole font is a stored key of its own.
+void FacetButton::ChangeFont(const platform::FontSpec& font) {
   ApplyFont(font);
   LayoutCaption();
   RepaintUp();
+}
+
+void FacetButton::SetFont(const platform::FontSpec& font) {
+  ChangeFont(font);
   Report("FONT");
 }
 
 void FacetButton::SetFontBold(bool value) {
   platform::FontSpec f = surface_.font;
   f.weight = value ? 700 : 400;
-  ApplyFont(f);
-  LayoutCaption();
-  RepaintUp();
+  ChangeFont(f);
 }
 
 void FacetButton::SetFontItalic(bool value) {
   platform::FontSpec f = surface_.font;
   f.italic = value;
-  ApplyFont(f);
-  LayoutCaption();
-  RepaintUp();
+  ChangeFont(f);
 }
 
 void FacetButton::SetFontUnderline(bool value) {
   platform::FontSpec f = surface_.font;
   f.underline = value;
-  ApplyFont(f);
-  LayoutCaption();
-  RepaintUp();
+  ChangeFont(f);
 }
 
 std::int16_t FacetButton::FontSize() const {
@@ -137,17 +126,13 @@ std::int16_t FacetButton::FontSize() const {
 void FacetButton::SetFontSize(std::int16_t points) {
   platform::FontSpec f = surface_.font;
   f.size = points;
-  ApplyFont(f);
-  LayoutCaption();
-  RepaintUp();
+  ChangeFont(f);
 }
 
 void FacetButton::SetFontName(std::string name) {
   platform::FontSpec f = surface_.font;
   f.name = std::move(name);
-  ApplyFont(f);
-  LayoutCaption();
-  RepaintUp();
+  ChangeFont(f);
 }
 
 void FacetButton::SetColorScheme(std::int32_t value) {
@@ -191,12 +176,7 @@ void FacetButton::SetHandPointer(bool value) {
   Report("HAND");
 }
 
-void FacetButton::SetSoftBevel(bool value) {
-  s_.softBevel = value;
-  ApplyColorScheme();
-  Repaint();
-  Report("SOFT");
-}
+void FacetButton::SetSoftBevel(bool value) { SetColorSource(&ButtonSettings::softBevel, value, "SOFT"); }
 
 void FacetButton::SetPictureNormal(PictureRef picture) {
   s_.pictureNormal = std::move(picture);

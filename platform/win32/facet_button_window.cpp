@@ -1,6 +1,6 @@
 #include "platform/win32/facet_button_window.h"
 
-#include "platform/win32/windows_api.h"
+#include "platform/win32/window_class.h"
 
 #include <memory>
 #include <string>
@@ -190,13 +190,8 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
 platform::Hwnd CreateFacetButtonWindow(platform::Hwnd parentHandle, const platform::ControlSpec& spec) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   const std::wstring className = Wide(kFacetButtonClass);
-  WNDCLASSEXW wc = {};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = ButtonProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  wc.lpszClassName = className.c_str();
-  RegisterClassExW(&wc);
+  const WNDCLASSEXW wc = ProgramWindowClass(className, ButtonProc);
+  RegisterClassExW(&wc);  // once; later calls fail harmlessly
   HWND parent = reinterpret_cast<HWND>(parentHandle);
   auto window = std::make_unique<ButtonWindow>(parent, spec.id);
   const std::wstring text = Wide(spec.text);

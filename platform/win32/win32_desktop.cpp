@@ -1,6 +1,6 @@
 #include "platform/win32/win32_desktop.h"
 
-#include "platform/win32/windows_api.h"
+#include "platform/win32/window_class.h"
 
 #include <shellapi.h>
 
@@ -126,9 +126,18 @@ bool SendText(std::uint32_t msg, WParam w, LParam l, LResult* result, Send send)
   return true;
 }
 
-bool SendBounded(HWND hwnd, UINT msg, WPARAM w, LPARAM l, unsigned timeoutMs, DWORD_PTR* answer) {
-  return SendMessageTimeoutW(hwnd, msg, w, l, SMTO_NORMAL | SMTO_ABORTIFHUNG, timeoutMs, answer) != 0;
+}  // namespace
+
+// A message to a window that may belong to another program: false when the
+// window is hung or does not answer within timeoutMs. Text messages go in
+// their wide form; the rest as the program's own 8-bit windows send them.
+bool SendBounded(HWND hwnd, UINT msg, WPARAM w, LPARAM l, unsigned timeoutMs, DWORD_PTR* answer, bool wide) {
+  constexpr UINT kFlags = SMTO_NORMAL | SMTO_ABORTIFHUNG;
+  if (wide) return SendMessageTimeoutW(hwnd, msg, w, l, kFlags, timeoutMs, answer) != 0;
+  return SendMessageTimeoutA(hwnd, msg, w, l, kFlags, timeoutMs, answer) != 0;
 }
+
+namespace {
 
 }  // namespace
 
@@ -146,11 +155,11 @@ bool Win32Desktop::SendMessageTimeout(Hwnd hwnd, std::uint32_t msg, WParam w, LP
                                       unsigned timeoutMs, LResult* result) {
   if (IsTextMessage(msg)) {
     return SendText(msg, w, l, result, [hwnd, timeoutMs](UINT m, WPARAM mw, LPARAM ml, DWORD_PTR* answer) {
-      return SendBounded(H(hwnd), m, mw, ml, timeoutMs, answer);
+      return SendBounded(H(hwnd), m, mw, ml, timeoutMs, answer, true);
     });
   }
   DWORD_PTR answer = 0;
-  if (!SendMessageTimeoutA(H(hwnd), msg, w, l, SMTO_NORMAL | SMTO_ABORTIFHUNG, timeoutMs, &answer)) return false;
+  if (!SendBounded(H(hwnd), msg, w, l, timeoutMs, &answer, false)) return false;
   *result = static_cast<LResult>(answer);
   return true;
 }
@@ -164,9 +173,7 @@ bool Win32Desktop::PostMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l)
 void Win32Desktop::EnableWindow(Hwnd hwnd, bool enable) {
   if (GetWindowThreadProcessId(H(hwnd), nullptr) != GetCurrentThreadId()) {
     DWORD_PTR ignored = 0;
-    if (!SendMessageTimeoutA(H(hwnd), WM_NULL, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, platform::kPeerTimeoutMs,
-                             &ignored))
-      return;
+    if (!SendBounded(H(hwnd), WM_NULL, 0, 0, platform::kPeerTimeoutMs, &ignored, false)) return;
   }
   ::EnableWindow(H(hwnd), enable);
 }
@@ -226,15 +233,10 @@ Hwnd Win32Desktop::CreateFormWindow(const char* windowClass, std::string_view ca
                                     platform::WndProc proc) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   const std::wstring className = Wide(windowClass);
-  WNDCLASSEXW wc = {};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = Trampoline;
-  wc.hInstance = instance;
+  WNDCLASSEXW wc = ProgramWindowClass(className, Trampoline);
   wc.hIcon = reinterpret_cast<HICON>(ProgramIcon());
   wc.hIconSm = SmallProgramIcon();
-  wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = className.c_str();
   RegisterClassExW(&wc);  // once per class; later calls fail harmlessly
   const std::wstring title = Wide(caption);
   // A fixed tool window with a close box only and no task-bar entry.
