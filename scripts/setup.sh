@@ -5,7 +5,9 @@
 # machine need not run 32-bit Linux programs; the 32-bit build is compiled and
 # linked, never run), Xvfb, GoogleTest, Google Benchmark, libpng, clang for fuzzing and
 # python3 (the test run turns bitmaps into PNG files with it, and drives the soak),
-# and a CJK font, for titles in Chinese or Japanese in the pictures under Wine.
+# and the fonts Wine draws with here: DejaVu Sans (the README's pictures are
+# drawn with it and nothing else) and a CJK font, for titles in Chinese or
+# Japanese in the pictures under Wine.
 # Safe to run again: it only installs what is missing.
 set -euo pipefail
 
@@ -15,7 +17,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpng-dev zlib1g-dev
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 mingw-w64-tools binutils-mingw-w64
   wine wine64 xvfb xauth x11-utils
-  fonts-wqy-microhei
+  fonts-dejavu-core fonts-wqy-microhei
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

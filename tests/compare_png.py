@@ -9,7 +9,9 @@ same; with --same-at-least, that share of the pixels must be (for a canvas
 whose system colours differ from the reference's). --drawn-at-least: that
 share of the pixels must differ from the sheet's background (RGB 0xD4D0C8),
 so that a sheet with little or nothing drawn on it fails. --background lists
-points that must show that background, whatever the canvas. Reads the 8-bit RGB and RGBA PNG files both desktops write.
+points that must show that background, whatever the canvas. Reads the 8-bit
+RGB and RGBA PNG files both desktops write, and the 8-bit indexed ones
+tests/wine/pack_png.py writes.
 """
 import struct
 import sys
@@ -23,19 +25,23 @@ def read_png(path):
         data = f.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise ValueError(f"{path}: not a PNG file")
-    pos, chunks, header = 8, [], None
+    pos, chunks, header, palette = 8, [], None, []
     while pos < len(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + length]
         if kind == b"IHDR":
             header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"PLTE":
+            palette = [tuple(body[i:i + 3]) for i in range(0, len(body) - 2, 3)]
         elif kind == b"IDAT":
             chunks.append(body)
         pos += 12 + length
+    if header is None:
+        raise ValueError(f"{path}: no header")
     width, height, depth, colour, _, _, interlace = header
-    if depth != 8 or colour not in (2, 6) or interlace:
-        raise ValueError(f"{path}: only 8-bit RGB or RGBA, not interlaced")
-    step = 3 if colour == 2 else 4
+    if depth != 8 or colour not in (2, 3, 6) or interlace:
+        raise ValueError(f"{path}: only 8-bit RGB, RGBA or indexed, not interlaced")
+    step = {2: 3, 3: 1, 6: 4}[colour]
     raw = zlib.decompress(b"".join(chunks))
     stride = width * step
     rows, previous = [], bytearray(stride)
@@ -56,7 +62,10 @@ def read_png(path):
                 p = left + up - corner
                 pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
                 line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append([tuple(line[x * step:x * step + 3]) for x in range(width)])
+        if colour == 3:
+            rows.append([palette[i] for i in line])
+        else:
+            rows.append([tuple(line[x * step:x * step + 3]) for x in range(width)])
         previous = line
     return width, height, rows
 
