@@ -165,4 +165,16 @@ std::string ToCodePage1252(std::string_view utf8) {
   return out;
 }
 
+FirstWord SplitFirstWord(std::string_view line) {
+  const std::size_t blank = line.find(' ');
+  if (blank == std::string_view::npos) return {line, {}, true};
+  return {line.substr(0, blank), line.substr(blank + 1), false};
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
 }  // namespace mw::platform::text

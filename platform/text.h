@@ -1,7 +1,9 @@
 // Text inside the program is UTF-8. The window system counts text in UTF-16
 // units, and older windows keep it in an 8-bit code page; these are the
 // conversions and cuts both desktops make at the seam, written once so that
-// a caption is cut at the same place on either.
+// a caption is cut at the same place on either. Beside them, the two ways
+// the program and its desks take a line apart: at its first blank, and
+// without the blanks at its ends.
 //
 // Invalid UTF-8 (a stray byte, a sequence cut short, a surrogate written as
 // UTF-8, an overlong form) reads as U+FFFD, one byte at a time, so no input
@@ -44,5 +46,18 @@ std::string_view CutToBytes(std::string_view s, std::size_t bytes);
 // is written "?", as the window system writes it.
 std::string FromCodePage1252(std::string_view bytes);
 std::string ToCodePage1252(std::string_view utf8);
+
+// A line cut at its first blank: the word before it, and the rest after
+// that one blank, verbatim (further blanks included). Bare when the line
+// has no blank: the word is all of it and the rest is empty.
+struct FirstWord {
+  std::string_view word;
+  std::string_view rest;
+  bool bare = true;
+};
+FirstWord SplitFirstWord(std::string_view line);
+
+// s without the blanks (spaces, nothing else) at either end.
+std::string_view TrimBlanks(std::string_view s);
 
 }  // namespace mw::platform::text

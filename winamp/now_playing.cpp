@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/desktop.h"
+#include "platform/text.h"
 #include "winamp/media_session.h"
 #include "winamp/winamp.h"
 
@@ -16,25 +17,19 @@ namespace {
 constexpr std::string_view kSuffix = " - Winamp";
 constexpr std::string_view kNumberMark = ". ";
 
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 }  // namespace
 
 std::string SongTitleFromCaption(std::string_view caption) {
   std::string_view text = caption.substr(0, caption.find(kSuffix));
   if (const std::size_t mark = text.find(kNumberMark); mark != std::string_view::npos)
-    text = TrimBlanks(text.substr(mark + kNumberMark.size()));
+    text = platform::text::TrimBlanks(text.substr(mark + kNumberMark.size()));
   return std::string(text);
 }
 
 std::int16_t TrackNumberFromCaption(std::string_view caption) {
   const std::size_t mark = caption.find(kNumberMark);
   if (mark == std::string_view::npos) return 0;
-  std::string_view digits = TrimBlanks(caption.substr(0, mark));
+  std::string_view digits = platform::text::TrimBlanks(caption.substr(0, mark));
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   std::int16_t number = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);

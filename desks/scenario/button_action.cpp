@@ -1,27 +1,11 @@
 #include "desks/scenario/button_action.h"
 
-#include <charconv>
-
 #include "button/looks.h"
+#include "desks/scenario/arguments.h"
+#include "platform/text.h"
 
 namespace mw::scenario {
 namespace {
-
-bool ParseInt(std::string_view s, int lo, int hi, int* out) {
-  if (s.empty()) return false;
-  int value = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size() || value < lo || value > hi) return false;
-  *out = value;
-  return true;
-}
-
-// The words of an argument, split at single blanks.
-std::pair<std::string_view, std::string_view> Split(std::string_view s) {
-  const std::size_t blank = s.find(' ');
-  if (blank == std::string_view::npos) return {s, {}};
-  return {s.substr(0, blank), s.substr(blank + 1)};
-}
 
 bool ParseType(std::string_view s, int* out) {
   for (const button::ButtonLook& look : button::Looks()) {
@@ -31,7 +15,7 @@ bool ParseType(std::string_view s, int* out) {
     }
   }
   // Any number a button accepts, also those without a face.
-  return ParseInt(s, -1000000, 1000000, out);
+  return ParseIntIn(s, -1000000, 1000000, out);
 }
 
 std::optional<ButtonAction> Fail(std::string* error, std::string message) {
@@ -41,10 +25,6 @@ std::optional<ButtonAction> Fail(std::string* error, std::string message) {
 
 }  // namespace
 
-bool IsButtonDirective(std::string_view word) {
-  return word == "button" || word == "mouse" || word == "key" || word == "focus" || word == "blur";
-}
-
 std::optional<ButtonAction> ParseButtonAction(std::string_view word, std::string_view arg, std::string* error) {
   ButtonAction a;
   if (word == "focus" || word == "blur") {
@@ -52,20 +32,21 @@ std::optional<ButtonAction> ParseButtonAction(std::string_view word, std::string
     a.kind = word == "focus" ? ButtonAction::Focus : ButtonAction::Blur;
     return a;
   }
-  const auto [first, rest] = Split(arg);
+  const platform::text::FirstWord words = platform::text::SplitFirstWord(arg);
+  const std::string_view first = words.word, rest = words.rest;
   if (word == "button") {
     const std::size_t x = rest.find('x');
     a.kind = ButtonAction::Place;
     if (!ParseType(first, &a.type) || x == std::string_view::npos ||
-        !ParseInt(rest.substr(0, x), 1, 1000, &a.x) || !ParseInt(rest.substr(x + 1), 1, 1000, &a.y))
+        !ParseIntIn(rest.substr(0, x), 1, 1000, &a.x) || !ParseIntIn(rest.substr(x + 1), 1, 1000, &a.y))
       return Fail(error, "expected: button TYPE WxH (TYPE a number or a type name, sizes 1..1000)");
     return a;
   }
   if (word == "mouse") {
     if (first == "move") {
-      const auto [xs, ys] = Split(rest);
+      const platform::text::FirstWord point = platform::text::SplitFirstWord(rest);
       a.kind = ButtonAction::MouseMove;
-      if (!ParseInt(xs, -100000, 100000, &a.x) || !ParseInt(ys, -100000, 100000, &a.y))
+      if (!ParseIntIn(point.word, -100000, 100000, &a.x) || !ParseIntIn(point.rest, -100000, 100000, &a.y))
         return Fail(error, "expected: mouse move X Y");
       return a;
     }
@@ -85,7 +66,7 @@ std::optional<ButtonAction> ParseButtonAction(std::string_view word, std::string
     return Fail(error, "expected: mouse move X Y, or mouse down|up left|right|middle");
   }
   // key
-  if ((first != "down" && first != "up") || !ParseInt(rest, 0, 255, &a.code))
+  if ((first != "down" && first != "up") || !ParseIntIn(rest, 0, 255, &a.code))
     return Fail(error, "expected: key down|up CODE (0..255)");
   a.kind = first == "down" ? ButtonAction::KeyDown : ButtonAction::KeyUp;
   return a;

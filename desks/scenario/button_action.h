@@ -25,9 +25,8 @@ struct ButtonAction {
   int code = 0;           // KeyDown/Up: the key code
 };
 
-// True for the directive words above.
-bool IsButtonDirective(std::string_view word);
-// nullopt with an error when the argument is bad.
+// word: one of the directive words above; nullopt with an error when the
+// argument is bad.
 std::optional<ButtonAction> ParseButtonAction(std::string_view word, std::string_view arg, std::string* error);
 
 }  // namespace mw::scenario

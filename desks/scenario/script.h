@@ -1,7 +1,7 @@
 // The scenario language: one directive per line; blank lines and lines that
 // start with "#" are skipped; the argument is the rest of the line after the
 // directive word and one blank, taken verbatim. Both desktops run the same
-// parsed steps.
+// parsed steps. Each directive's word, forms and parser: directives.h.
 #pragma once
 
 #include <cstdint>
@@ -125,8 +125,8 @@ std::vector<std::string> SelectStateLines(const std::vector<std::string>& lines,
 // needs it running, and start needs it not yet running.
 std::optional<std::string> CannotAct(const Action& action, bool programRunning);
 
-// True when the line's first word is a directive's (so that a malformed
-// directive is told apart from text the user types).
+// True when the line's first word is a directive's, well formed or not (so
+// that a malformed directive is told apart from text the user types).
 bool StartsWithDirective(std::string_view line);
 
 // One line of a scenario. nullopt with an empty error: a line to skip.

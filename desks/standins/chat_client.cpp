@@ -1,17 +1,13 @@
 #include "desks/standins/chat_client.h"
 
+#include "platform/text.h"
+
 namespace mw::standins {
 
 namespace {
 
 constexpr std::string_view kExtend = "/extend ";
 constexpr std::string_view kEx = "/ex ";
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 }  // namespace
 
@@ -34,16 +30,15 @@ void ChatClient::OnEnter() {
 void ChatClient::Take(const std::string& line) {
   std::string_view text = line;
   if (text.starts_with(kExtend)) {
-    std::string_view rest = text.substr(kExtend.size());
-    const std::size_t blank = rest.find(' ');
-    extClass_ = std::string(rest.substr(0, blank));
-    extName_ = blank == std::string_view::npos ? std::string() : std::string(rest.substr(blank + 1));
+    const platform::text::FirstWord words = platform::text::SplitFirstWord(text.substr(kExtend.size()));
+    extClass_ = std::string(words.word);
+    extName_ = std::string(words.rest);
     registered_ = true;
     report_("extend", extClass_ + " " + extName_);
     return;
   }
   if (registered_ && text.starts_with(kEx)) {
-    const std::string_view word = TrimBlanks(text.substr(kEx.size()));
+    const std::string_view word = platform::text::TrimBlanks(text.substr(kEx.size()));
     report_("ex", word);
     windows_.SendCommand(extClass_, extName_, word);
     return;

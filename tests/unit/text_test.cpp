@@ -1,5 +1,6 @@
 // UTF-8 at the seam: conversions both ways, the cuts that must never split a
-// character, and the simulated desktop's 8-bit code page.
+// character, and the simulated desktop's 8-bit code page; a line taken apart
+// at its first blank, and trimmed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +93,43 @@ TEST(Text, CodePage1252) {
   }
   // What the code page lacks is written "?", one for each character.
   EXPECT_EQ(ToCodePage1252("\xE6\x9D\x8E\xE5\x81\xA5 - " + kEmoji), "?? - ?");
+}
+
+// Only the first blank separates: a second one belongs to the rest, a blank
+// at the start leaves an empty word, and a blank at the end an empty rest
+// that is still not bare (the scenario language tells "start" from "start ").
+TEST(Text, SplitsAtTheFirstBlank) {
+  struct Case {
+    std::string_view line, word, rest;
+    bool bare;
+  } cases[] = {
+      {"", "", "", true},
+      {"start", "start", "", true},
+      {"start ", "start", "", false},
+      {"user  two blanks ", "user", " two blanks ", false},
+      {" lead", "", "lead", false},
+      {"tab\there x", "tab\there", "x", false},
+  };
+  for (const Case& c : cases) {
+    const FirstWord split = SplitFirstWord(c.line);
+    EXPECT_EQ(split.word, c.word) << "[" << c.line << "]";
+    EXPECT_EQ(split.rest, c.rest) << "[" << c.line << "]";
+    EXPECT_EQ(split.bare, c.bare) << "[" << c.line << "]";
+  }
+}
+
+// Blanks only: a tab or a non-breaking space is part of the text.
+TEST(Text, TrimsBlanksAtBothEnds) {
+  struct Case {
+    std::string_view in, out;
+  } cases[] = {
+      {"", ""},
+      {"   ", ""},
+      {"  Song  B ", "Song  B"},
+      {"\tx\t", "\tx\t"},
+      {"\xC2\xA0x ", "\xC2\xA0x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TrimBlanks(c.in), c.out) << "[" << c.in << "]";
 }
 
 }  // namespace
