@@ -15,7 +15,7 @@
 #                            pictures under Wine
 set -euo pipefail
 
-sim_packages=(build-essential cmake ninja-build libpng-dev)
+sim_packages=(g++ cmake ninja-build libpng-dev)
 test_packages=(
   pkg-config git zip python3 zlib1g-dev
   clang libclang-rt-14-dev
