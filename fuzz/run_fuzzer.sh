@@ -12,9 +12,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work/corpus" "$work/artifacts"
 cp "$here/corpus/$name/"* "$work/corpus/"
-dict=()
-[ -f "$here/$name.dict" ] && dict=("-dict=$here/$name.dict")
+# The build writes the target's dictionary beside the program (for the
+# channel target, with the command words added to fuzz/channel.dict).
+if [ ! -f "$program.dict" ]; then
+  echo "run_fuzzer.sh: $program.dict is missing: build the fuzz preset" >&2
+  exit 1
+fi
 
-"$program" "${dict[@]}" -rss_limit_mb=2048 -print_final_stats=1 \
+"$program" -dict="$program.dict" -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$work/artifacts/" "$@" "$work/corpus" 2>&1 | tee "$work/log.txt"
 exit "${PIPESTATUS[0]}"

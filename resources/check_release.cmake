@@ -1,16 +1,21 @@
 # Builds the release zip and checks it: a zip holding exactly melowisp.exe
 # and README.txt; the program with its icon, version and manifest and no
-# compiler run-time DLLs; the text with CRLF line ends and every command word.
-#   cmake -DBUILD_DIR=... -DZIP=... -DRESCHECK=... -DVERSION=... [-DOBJDUMP=...] -P check_release.cmake
-foreach(var BUILD_DIR ZIP RESCHECK VERSION)
+# compiler run-time DLLs; the text with CRLF line ends and a line for every
+# command word, and for nothing else.
+#   cmake -DBUILD_DIR=... -DZIP=... -DRESCHECK=... -DVERSION=... -DWORDS=... [-DOBJDUMP=...] -P check_release.cmake
+# WORDS is the build's list of the command words (command_words.txt, written
+# from commands/command_table.inc), built here along with the zip.
+cmake_minimum_required(VERSION 3.25)
+foreach(var BUILD_DIR ZIP RESCHECK VERSION WORDS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "check_release: ${var} not given")
   endif()
 endforeach()
 
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target release RESULT_VARIABLE built)
-if(NOT built EQUAL 0 OR NOT EXISTS ${ZIP})
-  message(FATAL_ERROR "the release target did not make ${ZIP}")
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target release melowisp_command_words
+                RESULT_VARIABLE built)
+if(NOT built EQUAL 0 OR NOT EXISTS ${ZIP} OR NOT EXISTS ${WORDS})
+  message(FATAL_ERROR "the build did not make ${ZIP} and ${WORDS}")
 endif()
 
 file(READ ${ZIP} magic LIMIT 4 HEX)
@@ -73,12 +78,10 @@ foreach(phrase "YahELite and Winamp must be running" "press Auto" "press Copy" "
     message(FATAL_ERROR "README.txt lacks \"${phrase}\"")
   endif()
 endforeach()
-set(words test play pause stop skip prev ver shuff cls sys res tag add volup voldo stats post3 away
-          marquee fw rw vox vox2 mute both hide show help spam mute2 auto noauto autostat nostat credit
-          post post2 start finish)
+file(STRINGS ${WORDS} words)
 list(LENGTH words count)
-if(NOT count EQUAL 39)
-  message(FATAL_ERROR "the check's own word list has ${count} words")
+if(count EQUAL 0)
+  message(FATAL_ERROR "${WORDS} lists no command word")
 endif()
 foreach(word IN LISTS words)
   string(FIND "${text}" "\n/ex ${word} - " at)
@@ -86,4 +89,15 @@ foreach(word IN LISTS words)
     message(FATAL_ERROR "README.txt does not explain /ex ${word}")
   endif()
 endforeach()
+string(REGEX MATCHALL "\n/ex [^ \r\n]+ - " explained "${text}")
+list(LENGTH explained explained_count)
+if(NOT explained_count EQUAL count)
+  foreach(line IN LISTS explained)
+    string(REGEX REPLACE "^\n/ex ([^ ]+) - $" "\\1" word "${line}")
+    if(NOT word IN_LIST words)
+      message(FATAL_ERROR "README.txt explains /ex ${word}, which is no command word")
+    endif()
+  endforeach()
+  message(FATAL_ERROR "README.txt explains ${explained_count} command lines for ${count} command words")
+endif()
 message(STATUS "${ZIP}: ok")

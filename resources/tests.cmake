@@ -27,6 +27,7 @@ if(NOT host_tests_added)
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                    -DZIP=${CMAKE_BINARY_DIR}/melowisp-${PROJECT_VERSION}-windows.zip
                    -DRESCHECK=${MELOWISP_RESCHECK} -DVERSION=${PROJECT_VERSION}
+                   -DWORDS=${CMAKE_BINARY_DIR}/command_words.txt
                    -DOBJDUMP=${CMAKE_OBJDUMP}
                    -P ${CMAKE_CURRENT_LIST_DIR}/check_release.cmake)
   set_tests_properties(resources.release_zip PROPERTIES TIMEOUT 600)

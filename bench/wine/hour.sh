@@ -11,17 +11,18 @@
 # the test suite.
 . "$(dirname "$0")/bench_env.sh"
 seconds=${1:-3600}
+# The words: every command word but "cls", in the table's order, from the
+# list the build writes (commands/command_table.inc, one word a line).
+words=$root/build/win64/command_words.txt
+[ -f "$words" ] || { echo "build the win64 preset first: $words is missing" >&2; exit 1; }
 bench_start "${2:-$root/build/win64/wine-prefix}"
 # The scenario, and on its second output the share of the time with each
 # mode on, as the scenario switches them (seed 7).
-python3 - "$seconds" >"$WINE_ENV_TMP/hour.scn" 3>"$WINE_ENV_TMP/modes" <<'PY'
+python3 - "$seconds" "$words" >"$WINE_ENV_TMP/hour.scn" 3>"$WINE_ENV_TMP/modes" <<'PY'
 import os, random, sys
 seconds = int(sys.argv[1])
 rng = random.Random(7)
-words = ["test", "play", "pause", "stop", "skip", "prev", "ver", "shuff", "sys", "res", "tag", "add",
-         "volup", "voldo", "stats", "post3", "away", "marquee", "fw", "rw", "vox", "vox2", "mute", "both",
-         "hide", "show", "help", "spam", "mute2", "auto", "noauto", "autostat", "nostat", "credit", "post",
-         "post2", "start", "finish"]
+words = [w.strip() for w in open(sys.argv[2]) if w.strip() and w.strip() != "cls"]
 out = ["host open", "player open"]
 out += ["player add Hour Artist %d - Hour Song %d %d" % (n, n, rng.randint(60, 120)) for n in range(1, 41)]
 out += ["player play", "vox open 4", "start", "wait 0.5", "register", "wait 0.5", "resources"]

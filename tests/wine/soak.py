@@ -2,8 +2,11 @@
 """The soak: thousands of commands sent to the real program as fast as the
 chat client can send them, and a check of what came of them.
 
-  soak.py generate COMMANDS SEED > soak.scn
-  soak.py check soak.scn transcript.txt
+  soak.py generate WORDS COMMANDS SEED > soak.scn
+  soak.py check WORDS soak.scn transcript.txt
+
+WORDS is the build's list of the command words, one a line in the table's
+order (build/<preset>/command_words.txt, written from commands/command_table.inc).
 
 The scenario first sends every word once, alone, to learn the first line each
 one types. Then come bursts: a random run of words (any case), made-up words
@@ -21,15 +24,21 @@ import random
 import re
 import sys
 
-WORDS = ["test", "play", "pause", "stop", "skip", "prev", "ver", "shuff", "cls", "sys", "res", "tag",
-         "add", "volup", "voldo", "stats", "post3", "away", "marquee", "fw", "rw", "vox", "vox2", "mute",
-         "both", "hide", "show", "help", "spam", "mute2", "auto", "noauto", "autostat", "nostat",
-         "credit", "post", "post2", "start", "finish"]
+WORDS: list = []         # every command word, in the table's order (read_words)
 TAILS = ["ver", "test", "play", "stop", "skip", "prev", "pause"]
-MIX = [w for w in WORDS if w not in TAILS and w != "cls"]
+MIX: list = []
 BURST_WAIT = 1.5        # long enough for the slowest word and the tail after it
 WARMUP_SHARE = 0.2      # of the resource samples
 MEMORY_MARGIN_KIB = 2048
+
+
+def read_words(path: str) -> None:
+    global WORDS, MIX
+    WORDS = [line.strip() for line in open(path, encoding="ascii") if line.strip()]
+    missing = [w for w in TAILS + ["cls"] if w not in WORDS]
+    if missing:
+        fail("%s lacks the word(s) %s, which the soak relies on" % (path, ", ".join(missing)))
+    MIX = [w for w in WORDS if w not in TAILS and w != "cls"]
 
 
 def hexed(data: bytes) -> str:
@@ -176,10 +185,12 @@ def check(scenario_path: str, transcript_path: str) -> None:
 
 
 def main() -> None:
-    if len(sys.argv) == 4 and sys.argv[1] == "generate":
-        sys.stdout.write(generate(int(sys.argv[2]), int(sys.argv[3])))
-    elif len(sys.argv) == 4 and sys.argv[1] == "check":
-        check(sys.argv[2], sys.argv[3])
+    if len(sys.argv) == 5 and sys.argv[1] == "generate":
+        read_words(sys.argv[2])
+        sys.stdout.write(generate(int(sys.argv[3]), int(sys.argv[4])))
+    elif len(sys.argv) == 5 and sys.argv[1] == "check":
+        read_words(sys.argv[2])
+        check(sys.argv[3], sys.argv[4])
     else:
         sys.exit(__doc__)
 
