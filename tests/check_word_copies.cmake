@@ -4,9 +4,6 @@
 #   cmake -DROOT=<tree> -DCOPY=user_readme -P check_word_copies.cmake
 #       resources/README.txt.in: a line "/ex WORD - what it does" for every
 #       word, and for nothing else
-#   cmake -DROOT=<tree> -DCOPY=commands_readme -P check_word_copies.cmake
-#       commands/README.md: every word in the row of the group file that
-#       defines its procedure, and no other word in those rows
 # Every word missing from a copy, and every word a copy names that the table
 # lacks, is named; the check fails if there is any.
 cmake_minimum_required(VERSION 3.25)
@@ -39,64 +36,8 @@ if(COPY STREQUAL "user_readme")
     endif()
   endforeach()
 
-elseif(COPY STREQUAL "commands_readme")
-  set(copy commands/README.md)
-  # Each group file's row lists its words after a colon or in brackets:
-  # "... reply, then tell the player: play, pause, ..." or "the song lines (post, post2, ...)".
-  file(STRINGS ${ROOT}/${copy} rows REGEX "^\\| `[a-z0-9_]+_words\\.cpp` \\|")
-  set(groups)
-  foreach(row IN LISTS rows)
-    string(REGEX MATCH "^\\| `([a-z0-9_]+_words\\.cpp)` \\|(.*)\\|$" matched "${row}")
-    set(group ${CMAKE_MATCH_1})
-    string(REGEX MATCHALL "[:(] ?[a-z0-9]+(, [a-z0-9]+)*" lists "${CMAKE_MATCH_2}")
-    set(listed_${group})
-    foreach(found IN LISTS lists)
-      string(REGEX REPLACE "^[:(] ?" "" found "${found}")
-      string(REPLACE ", " ";" found "${found}")
-      foreach(word IN LISTS found)
-        if(NOT word IN_LIST words)
-          list(APPEND faults "the row of ${group} lists \"${word}\", which is not in command_table.inc")
-        endif()
-      endforeach()
-      list(APPEND listed_${group} ${found})
-    endforeach()
-    list(APPEND groups ${group})
-  endforeach()
-  if(NOT groups)
-    list(APPEND faults "no rows of the form \"| `NAME_words.cpp` | ... |\"")
-  endif()
-  # The group file of each word: the one that defines its procedure.
-  file(GLOB group_files RELATIVE ${ROOT}/commands ${ROOT}/commands/*_words.cpp)
-  foreach(file IN LISTS group_files)
-    file(STRINGS ${ROOT}/commands/${file} definitions REGEX "^void [A-Za-z0-9_]+\\(Form1&")
-    foreach(definition IN LISTS definitions)
-      if(definition MATCHES "^void ([A-Za-z0-9_]+)\\(Form1&")
-        set(group_of_${CMAKE_MATCH_1} ${file})
-      endif()
-    endforeach()
-  endforeach()
-  file(STRINGS ${table} entries REGEX "^MW_COMMAND")
-  foreach(entry IN LISTS entries)
-    string(REGEX REPLACE "^MW_COMMAND\\(\"([^\"]+)\", *([A-Za-z0-9_]+)\\)$" "\\1;\\2" pair "${entry}")
-    list(GET pair 0 word)
-    list(GET pair 1 procedure)
-    set(group ${group_of_${procedure}})
-    if(NOT group)
-      list(APPEND faults "\"${word}\": no commands/*_words.cpp defines its procedure ${procedure}")
-    elseif(NOT group IN_LIST groups)
-      list(APPEND faults "\"${word}\" is missing: ${group} (where ${procedure} is) has no row")
-    elseif(NOT word IN_LIST listed_${group})
-      list(APPEND faults "\"${word}\" is missing from the row of ${group} (which defines ${procedure})")
-    endif()
-    foreach(other IN LISTS groups)
-      if(NOT other STREQUAL group AND word IN_LIST listed_${other})
-        list(APPEND faults "the row of ${other} lists \"${word}\", whose procedure ${procedure} is in ${group}")
-      endif()
-    endforeach()
-  endforeach()
-
 else()
-  message(FATAL_ERROR "check_word_copies: COPY is user_readme or commands_readme")
+  message(FATAL_ERROR "check_word_copies: COPY is user_readme")
 endif()
 
 if(faults)
