@@ -16,6 +16,11 @@ char32_t FoldAccessKey(char32_t c) {
   return c;
 }
 
+char32_t CapitalOfAccessKey(char32_t key) {
+  if ((key >= U'a' && key <= U'z') || (key >= 0xE0 && key <= 0xFE && key != 0xF7)) return key - 0x20;
+  return key;
+}
+
 bool IsAccessKey(char32_t key, char32_t typed) { return key != 0 && FoldAccessKey(typed) == key; }
 
 char32_t AccessKeyOf(std::string_view caption) {

@@ -17,6 +17,11 @@ char32_t AccessKeyOf(std::string_view caption);
 // other character stays itself.
 char32_t FoldAccessKey(char32_t c);
 
+// The capital a folded key is shown as in a shortcut: a..z and the Latin-1
+// small letters U+00E0..U+00FE (but the sign U+00F7) become capitals; every
+// other character stays itself.
+char32_t CapitalOfAccessKey(char32_t key);
+
 // Whether a character typed with Alt presses the button whose access key is
 // `key`: "P" and "p" both press "Set &Post", "É" and "é" both press "&été";
 // any other character must be the very same one.

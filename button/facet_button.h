@@ -167,6 +167,11 @@ class FacetButton {
   void OnKeyPress(std::int16_t keyAscii);
   void OnKeyUp(std::int16_t keyCode, std::int16_t shift);
   void OnAccessKey();  // the access key pressed with Alt
+  // Whether a character typed with Alt is this button's access key.
+  bool IsAccessKeyOf(char32_t typed) const;
+  // The scale of the button's window changed and it was sized anew: its font
+  // is made again for the canvas's new scale, then the resize steps run.
+  void OnScaleChanged(int width, int height);
   void OnGotFocus();
   void OnLostFocus();
   void OnAmbientChanged();  // the container changed an ambient property

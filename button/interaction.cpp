@@ -2,6 +2,7 @@
 // events it raises. Every visual change is a repaint request; an event raised
 // to the container comes first, and the button then acts on the arguments as
 // the container's handler left them.
+#include "button/access_key.h"
 #include "button/facet_button.h"
 
 namespace mw::button {
@@ -106,6 +107,14 @@ void FacetButton::OnAccessKey() {
   in_.lastMouseButton = kLeftButton;
   OnClick();
 }
+
+void FacetButton::OnScaleChanged(int width, int height) {
+  ApplyFont(surface_.font);
+  MeasurePicture();
+  Resize(width, height);
+}
+
+bool FacetButton::IsAccessKeyOf(char32_t typed) const { return IsAccessKey(st_.accessKey, typed); }
 
 void FacetButton::OnGotFocus() {
   st_.hasFocus = true;

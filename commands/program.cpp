@@ -31,6 +31,9 @@ platform::LResult Form1WndProc(platform::Hwnd hwnd, std::uint32_t msg, platform:
                                platform::LParam l) {
   if (running && hwnd == running->form_.hwnd) {
     Form1& form = running->form_;
+    if (platform::LResult result = 0;
+        HandleToolWindowMessage(FormKind::Main, form.toolWindow, hwnd, msg, w, l, &result))
+      return result;
     if (msg == wm::Timer) {
       if (Timer* timer = form.TimerById(static_cast<unsigned>(w))) timer->Tick();
       return 0;
@@ -70,7 +73,7 @@ Program::Program() {
   form_.Timer3.SetHandler([this] { Timer3_Timer(form_); });
   form_.Timer4.SetHandler([this] { Timer4_Timer(form_); });
   form_.Timer5.SetHandler([this] { Timer5_Timer(form_); });
-  form_.hwnd = Desk().CreateMainWindow(kMainCaption, Form1WndProc);
+  form_.hwnd = Desk().CreateMainWindow(kMainCaption, kForm1Width, kForm1Height, Form1WndProc);
   stateQueryId_ = Desk().RegisterWindowMessage(kStateQueryName);
   BuildForm1Controls(form_);
   for (Timer* timer : form_.Timers()) timer->Attach(form_.hwnd);

@@ -54,6 +54,9 @@ class Canvas {
   // in the rectangle, background left as it is. "&x" underlines x and is not
   // shown; "&&" shows one "&".
   virtual void SetFont(const FontSpec& font) = 0;
+  // The scale text is drawn at, in dots per inch (96 until set): a font's
+  // point is dpi / 72 pixels. It takes effect at the next SetFont.
+  virtual void SetDpi(int dpi) = 0;
   virtual TextSize MeasureText(std::string_view text, int width) = 0;
   virtual void DrawText(std::string_view text, const Rect& r, Rgb colour) = 0;
 

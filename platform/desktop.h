@@ -54,6 +54,15 @@ struct TrayIconRecord {
 };
 inline constexpr std::uint32_t kNimAdd = 0, kNimDelete = 2;
 
+// Twips (1/1440 inch) to pixels at dpi, to the nearest pixel.
+inline constexpr int TwipsToPixels(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
+
+// A top-level window's outer rectangle in screen pixels, right and bottom
+// excluded (the layout of the system's RECT).
+struct WindowRect {
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // A control of one of the program's windows, in pixels of the window's client
 // area. Buttons and clickable fields tell their window of a click with
 // WM_COMMAND (low word: the id, high word 0).
@@ -147,13 +156,23 @@ class Desktop {
   virtual void PressEnter(Hwnd target) = 0;
 
   // --- the program's own windows
-  virtual Hwnd CreateMainWindow(std::string_view caption, WndProc proc) = 0;
+  // Each window's client area is given in twips (1/1440 inch) and made that
+  // size at the window's own scale (WindowDpi).
+  virtual Hwnd CreateMainWindow(std::string_view caption, int widthTwips, int heightTwips, WndProc proc) = 0;
   // The settings window: created hidden.
-  virtual Hwnd CreateSettingsWindow(std::string_view caption, WndProc proc) = 0;
-  // Controls are created in tab order.
+  virtual Hwnd CreateSettingsWindow(std::string_view caption, int widthTwips, int heightTwips, WndProc proc) = 0;
+  // Controls are created in tab order, their text in the font for the
+  // window's scale (WindowDpi).
   virtual Hwnd CreateControl(Hwnd window, const ControlSpec& spec) = 0;
-  // Dots per inch of the screen the windows are laid out for.
-  virtual int Dpi() = 0;
+  // The control of the window with this identifier; 0 when there is none.
+  virtual Hwnd Control(Hwnd window, int id) = 0;
+  // Dots per inch of the monitor the window is on: its own scale.
+  virtual int WindowDpi(Hwnd window) = 0;
+  // A control moved and sized in its window's client area (pixels), its
+  // text given the font for `dpi`; a facetButton runs its resize steps.
+  virtual void PlaceControl(Hwnd control, int x, int y, int width, int height, int dpi) = 0;
+  // A top-level window moved and sized (its outer rectangle).
+  virtual void MoveWindow(Hwnd window, const WindowRect& outer) = 0;
   virtual void DestroyWindow(Hwnd) = 0;
   virtual PrevProc ReplaceWindowProc(Hwnd, WndProc proc) = 0;
   virtual LResult CallWindowProc(PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) = 0;
@@ -163,6 +182,18 @@ class Desktop {
   // Showing makes the window visible and activates it.
   virtual void ShowWindow(Hwnd, bool show) = 0;
   virtual bool IsWindowVisible(Hwnd) = 0;
+
+  // --- the keyboard focus. Only the active window's controls hold it: a
+  // window that is deactivated loses it (WM_KILLFOCUS), one that is
+  // activated decides where it goes (WM_ACTIVATE).
+  // The window of the program that has the focus; 0 when none has.
+  virtual Hwnd Focus() = 0;
+  virtual void SetFocus(Hwnd) = 0;
+  // The control of `window` after `from` (before it, backward) at which Tab
+  // stops: visible, enabled, a tab stop, in the order of creation, around
+  // from the last to the first. From 0: the first (the last, backward). 0 when
+  // the window has none.
+  virtual Hwnd NextTabStop(Hwnd window, Hwnd from, bool backward) = 0;
   // A modal box with one OK button and no icon; returns when dismissed.
   virtual void MessageBox(Hwnd owner, std::string_view text, std::string_view title) = 0;
 

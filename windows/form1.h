@@ -9,6 +9,7 @@
 
 #include "platform/desktop.h"
 #include "windows/timer.h"
+#include "windows/tool_window.h"
 
 namespace mw {
 
@@ -19,6 +20,7 @@ struct Form1 {
   platform::Hwnd hwnd = 0;
   platform::Hwnd label1Field = 0;  // the visible fields of Label1 and Text2
   platform::Hwnd text2Field = 0;
+  ToolWindowState toolWindow;
 
   std::string Edit1 = "Dialog";            // mailbox: last command word received
   std::string Label1 = "/*";               // the registration line, once loaded

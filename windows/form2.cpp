@@ -17,6 +17,10 @@ std::unique_ptr<Form2> settings;
 Form1* mainWindow = nullptr;  // whose fields Set Post fills
 
 platform::LResult Form2WndProc(platform::Hwnd hwnd, std::uint32_t msg, platform::WParam w, platform::LParam l) {
+  platform::LResult result = 0;
+  if (settings && settings->hwnd == hwnd &&
+      HandleToolWindowMessage(FormKind::Settings, settings->toolWindow, hwnd, msg, w, l, &result))
+    return result;
   if (msg == wm::Command && settings && settings->hwnd == hwnd && mainWindow) {
     const int id = static_cast<int>(w & 0xFFFF);
     if (id == kSetPostId) SetPost_Click(*mainWindow);
@@ -40,7 +44,7 @@ void ShowSettingsWindow(Form1& form1) {
   mainWindow = &form1;
   if (!settings) {
     settings = std::make_unique<Form2>();
-    settings->hwnd = Desk().CreateSettingsWindow(kSettingsCaption, Form2WndProc);
+    settings->hwnd = Desk().CreateSettingsWindow(kSettingsCaption, kForm2Width, kForm2Height, Form2WndProc);
     BuildForm2Controls(*settings);
   }
   Desk().ShowWindow(settings->hwnd, true);

@@ -7,6 +7,7 @@
 
 #include "platform/desktop.h"
 #include "windows/form1.h"
+#include "windows/tool_window.h"
 
 namespace mw {
 
@@ -18,6 +19,7 @@ inline constexpr const char* kSettingsCaption = "Settings";
 struct Form2 {
   platform::Hwnd hwnd = 0;
   platform::Hwnd text1Field = 0, text2Field = 0, text3Field = 0;
+  ToolWindowState toolWindow;
 };
 
 // The settings window of the run, or nullptr while there is none.

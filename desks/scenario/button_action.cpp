@@ -35,11 +35,13 @@ std::optional<ButtonAction> ParseButtonAction(std::string_view word, std::string
   const platform::text::FirstWord words = platform::text::SplitFirstWord(arg);
   const std::string_view first = words.word, rest = words.rest;
   if (word == "button") {
-    const std::size_t x = rest.find('x');
+    const platform::text::FirstWord size = platform::text::SplitFirstWord(rest);
+    const std::size_t x = size.word.find('x');
     a.kind = ButtonAction::Place;
     if (!ParseType(first, &a.type) || x == std::string_view::npos ||
-        !ParseIntIn(rest.substr(0, x), 1, 1000, &a.x) || !ParseIntIn(rest.substr(x + 1), 1, 1000, &a.y))
-      return Fail(error, "expected: button TYPE WxH (TYPE a number or a type name, sizes 1..1000)");
+        !ParseIntIn(size.word.substr(0, x), 1, 1000, &a.x) || !ParseIntIn(size.word.substr(x + 1), 1, 1000, &a.y))
+      return Fail(error, "expected: button TYPE WxH [CAPTION] (TYPE a number or a type name, sizes 1..1000)");
+    if (!size.bare) a.caption = std::string(size.rest);
     return a;
   }
   if (word == "mouse") {

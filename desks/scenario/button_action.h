@@ -1,7 +1,8 @@
 // Scenario directives that act on a standalone button of the simulated
 // desktop:
-//   button TYPE WxH               place a new button (TYPE a number or a type
-//                                 name such as GradientFramed; 1..1000 pixels)
+//   button TYPE WxH [CAPTION]     place a new button (TYPE a number or a type
+//                                 name such as GradientFramed; 1..1000 pixels),
+//                                 with the rest of the line as its caption
 //   mouse move X Y                the mouse to (X, Y), pixels of the button's
 //                                 client area (outside it is allowed)
 //   mouse down|up left|right|middle
@@ -23,6 +24,7 @@ struct ButtonAction {
   int x = 0, y = 0;       // Place: width, height; MouseMove: the point
   int button = 0;         // MouseDown/Up: 1 left, 2 right, 4 middle
   int code = 0;           // KeyDown/Up: the key code
+  std::optional<std::string> caption;  // Place: the caption, when one is given
 };
 
 // word: one of the directive words above; nullopt with an error when the

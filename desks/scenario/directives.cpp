@@ -114,7 +114,7 @@ std::optional<Action> ParseClock(const FirstWord& line, std::string* error) {
 
 std::optional<Action> ParseState(const FirstWord& line, std::string* error) {
   if (line.bare || IsStateField(line.rest)) return State{std::string(line.rest)};
-  *error = "state takes no field, or one of Edit1, Label1, Text1 to Text5, Timer1 to Timer5, Visible";
+  *error = "state takes no field, or one of Edit1, Label1, Text1 to Text5, Timer1 to Timer5, Visible, Form1, Form2";
   return std::nullopt;
 }
 
@@ -345,6 +345,98 @@ std::optional<Action> ParseScreenshot(const FirstWord& line, std::string* error)
   return std::nullopt;
 }
 
+// keys WINDOW SPEC: SPEC is [shift+][ctrl+][alt+]KEY, KEY a named key, a
+// letter or digit (a key of its own), or any other single character (typed
+// as its character alone).
+std::optional<Action> ParseKeys(const FirstWord& line, std::string* error) {
+  static constexpr std::string_view kUsage =
+      "keys takes Form1, Form2 or button, then [shift+][ctrl+][alt+]KEY: tab, space, enter, esc, left, right, up, "
+      "down, a letter a to z, a digit, or one other character";
+  const FirstWord words = SplitFirstWord(line.rest);
+  KeysAction k;
+  k.window = std::string(words.word);
+  k.spec = std::string(words.rest);
+  if (!OneOf(words.word, {"Form1", "Form2", "button"}) || words.rest.empty()) {
+    *error = std::string(kUsage);
+    return std::nullopt;
+  }
+  std::string_view key = words.rest;
+  for (;;) {
+    if (key.starts_with("shift+") && key.size() > 6) {
+      k.shift = true;
+      key.remove_prefix(6);
+    } else if (key.starts_with("ctrl+") && key.size() > 5) {
+      k.control = true;
+      key.remove_prefix(5);
+    } else if (key.starts_with("alt+") && key.size() > 4) {
+      k.alt = true;
+      key.remove_prefix(4);
+    } else {
+      break;
+    }
+  }
+  struct Named {
+    std::string_view name;
+    std::uint32_t key;
+    char32_t character;
+  };
+  static constexpr Named kNamed[] = {
+      {"tab", 0x09, U'\t'},  {"space", 0x20, U' '}, {"enter", 0x0D, U'\r'}, {"esc", 0x1B, 0x1B},
+      {"left", 0x25, 0},     {"up", 0x26, 0},       {"right", 0x27, 0},     {"down", 0x28, 0},
+  };
+  for (const Named& n : kNamed) {
+    if (key != n.name) continue;
+    k.key = n.key;
+    k.character = n.character;
+    return k;
+  }
+  std::size_t at = 0;
+  const char32_t c = platform::text::NextCodePoint(key, at);
+  if (at != key.size() || c == platform::text::kReplacement || c < 0x20 || c == 0x7F ||
+      (c >= U'A' && c <= U'Z')) {
+    *error = std::string(kUsage);
+    return std::nullopt;
+  }
+  if (c >= U'a' && c <= U'z') {
+    k.key = static_cast<std::uint32_t>(c - U'a' + U'A');
+    k.character = k.control ? c - U'a' + 1 : k.shift ? c - U'a' + U'A' : c;
+  } else if (c >= U'0' && c <= U'9') {
+    k.key = static_cast<std::uint32_t>(c);
+    k.character = c;
+  } else {
+    k.character = c;
+  }
+  return k;
+}
+
+std::optional<Action> ParseFocused(const FirstWord& line, std::string*) {
+  if (line.bare) return Focused{};
+  return std::nullopt;
+}
+
+std::optional<Action> ParseAccessible(const FirstWord& line, std::string* error) {
+  if (OneOf(line.rest, {"Auto", "Copy", "Edit", "Help", "SetPost", "Cancel", "button"}))
+    return AccessibleQuery{std::string(line.rest)};
+  *error = "accessible takes Auto, Copy, Edit, Help, SetPost, Cancel or button";
+  return std::nullopt;
+}
+
+std::optional<Action> ParseDpi(const FirstWord& line, std::string* error) {
+  const FirstWord words = SplitFirstWord(line.rest);
+  DpiChange d;
+  d.window = std::string(words.word);
+  if (OneOf(words.word, {"Form1", "Form2"}) && ParseIntIn(words.rest, kMinDpi, kMaxDpi, &d.dpi)) return d;
+  *error = "dpi takes Form1 or Form2, then the dots per inch from " + std::to_string(kMinDpi) + " to " +
+           std::to_string(kMaxDpi);
+  return std::nullopt;
+}
+
+std::optional<Action> ParseSysColors(const FirstWord& line, std::string* error) {
+  if (line.rest == "contrast" || line.rest == "normal") return SysColors{line.rest == "contrast"};
+  *error = "syscolors takes contrast or normal";
+  return std::nullopt;
+}
+
 // The standalone button's directives (button_action.h).
 std::optional<Action> ParseButton(const FirstWord& line, std::string* error) {
   if (auto button = ParseButtonAction(line.word, line.rest, error)) return *button;
@@ -371,7 +463,12 @@ constexpr Directive kDirectives[] = {
     {"close", "Form1|Form2", ParseClose},
     {"settings", "Stat|Initial|Song TEXT", ParseSettings},
     {"screenshot", "FILE.png [Form1|Form2]", ParseScreenshot},
-    {"button", "TYPE WxH", ParseButton},
+    {"keys", "Form1|Form2|button SPEC", ParseKeys},
+    {"focused", "", ParseFocused},
+    {"accessible", "Auto|Copy|Edit|Help|SetPost|Cancel|button", ParseAccessible},
+    {"dpi", "Form1|Form2 N", ParseDpi},
+    {"syscolors", "contrast|normal", ParseSysColors},
+    {"button", "TYPE WxH [CAPTION]", ParseButton},
     {"mouse", "move X Y, down|up left|right|middle", ParseButton},
     {"key", "down|up CODE", ParseButton},
     {"focus", "", ParseButton},

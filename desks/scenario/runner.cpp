@@ -88,15 +88,114 @@ Runner::Then Runner::Carry(const Action& action) {
           [&](const ButtonAction& a) { desk_.UseButton(a); },
           [&](const Wait& a) { then = LetTimePass(a.seconds); },
           [&](const Clock& a) { desk_.SetWallClock(a.secondsSinceMidnight); },
-          [&](const State& a) {
-            if (!desk_.ProgramRunning()) return desk_.Report("state", "Melowisp not running");
-            for (const std::string& line : SelectStateLines(desk_.ProgramState(), a.field)) desk_.Report("state", line);
-          },
+          [&](const State& a) { ReportState(a); },
           [&](const Quit&) { then = Then::Stop; },
           [&](const Resources&) { desk_.ReportResources(); },
+          [&](const KeysAction& a) { then = PressKeys(a); },
+          [&](const Focused&) { ReportFocus(); },
+          [&](const AccessibleQuery& a) { ReportAccessible(a); },
+          [&](const DpiChange& a) {
+            const platform::Hwnd window = desk_.ProgramWindow(a.window == "Form2");
+            if (!window) return;
+            desk_.ChangeDpi(window, a.dpi);
+            scaled_ = true;
+          },
+          [&](const SysColors& a) {
+            desk_.SetSystemColors(a.contrast);
+            then = HandOver();
+          },
       },
       action);
   return then;
+}
+
+// The state lines, then, once a window's scale has changed (or when a window
+// is named), each window's size and its controls' places.
+void Runner::ReportState(const State& state) {
+  if (!desk_.ProgramRunning()) return desk_.Report("state", "Melowisp not running");
+  std::vector<std::string> lines = desk_.ProgramState();
+  if (scaled_ || state.field == "Form1" || state.field == "Form2")
+    for (bool settings : {false, true})
+      for (std::string& line : GeometryLines(settings)) lines.push_back(std::move(line));
+  for (const std::string& line : SelectStateLines(lines, state.field)) desk_.Report("state", line);
+}
+
+// "Form1 client WxH dpi N", then "Form1 NAME X,Y WxH" for each control in
+// tab order.
+std::vector<std::string> Runner::GeometryLines(bool settings) {
+  const platform::Hwnd window = desk_.ProgramWindow(settings);
+  if (!window) return {};
+  const std::optional<DeskActions::Geometry> g = desk_.WindowGeometry(window);
+  if (!g) return {};
+  const std::string prefix = settings ? "Form2 " : "Form1 ";
+  auto size = [](int w, int h) { return std::to_string(w) + "x" + std::to_string(h); };
+  std::vector<std::string> lines = {prefix + "client " + size(g->width, g->height) + " dpi " + std::to_string(g->dpi)};
+  const FormKind form = settings ? FormKind::Settings : FormKind::Main;
+  for (const ControlPlace& c : ControlsOf(form))
+    for (const DeskActions::ControlBox& box : g->controls)
+      if (box.id == c.id)
+        lines.push_back(prefix + std::string(c.name) + " " + std::to_string(box.x) + "," + std::to_string(box.y) + " " +
+                        size(box.width, box.height));
+  return lines;
+}
+
+// The window is the program's, named as `click` and `settings` name its
+// controls, or the standalone button's.
+Runner::Then Runner::PressKeys(const KeysAction& action) {
+  platform::Hwnd window = 0;
+  if (action.window != "button") {
+    window = desk_.ProgramWindow(action.window == "Form2");
+    if (!window) return Fail("keys: the program has no window " + action.window);
+  }
+  desk_.PressKeys(window, action);
+  return HandOver();
+}
+
+void Runner::ReportFocus() {
+  const DeskActions::FocusPlace place = desk_.FocusNow();
+  if (place.where == DeskActions::FocusPlace::Button) return desk_.Report("focused", place.control ? "button other" : "button");
+  if (place.where == DeskActions::FocusPlace::None) return desk_.Report("focused", "none");
+  const bool settings = place.window == desk_.ProgramWindow(true);
+  std::string text = settings ? "Form2" : "Form1";
+  if (place.control) {
+    std::string_view name;
+    const FormKind form = settings ? FormKind::Settings : FormKind::Main;
+    for (const ControlPlace& c : ControlsOf(form))
+      if (desk_.Control(place.window, c.id) == place.control) name = c.name;
+    text += " " + std::string(name.empty() ? "?" : name);
+  }
+  desk_.Report("focused", text);
+}
+
+// The role, the name and the shortcut in double quotes, then the states
+// that hold: unavailable, focusable, focused, pressed, checked.
+std::string DescribeAccessible(const button::AccessibleReading& r) {
+  std::string text = r.checkButton ? "check button" : "push button";
+  text += " \"" + r.name + "\" \"" + r.shortcut + "\"";
+  const std::pair<bool, const char*> states[] = {{r.unavailable, "unavailable"}, {r.focusable, "focusable"},
+                                                  {r.focused, "focused"},         {r.pressed, "pressed"},
+                                                  {r.checked, "checked"}};
+  for (const auto& [holds, name] : states)
+    if (holds) text += std::string(" ") + name;
+  return text;
+}
+
+void Runner::ReportAccessible(const AccessibleQuery& query) {
+  platform::Hwnd control = 0;
+  if (query.target != "button") {
+    ControlRef ref{};
+    if (!FindControlByName(query.target, &ref)) return;
+    const platform::Hwnd window = desk_.ProgramWindow(ref.settingsWindow);
+    control = window ? desk_.Control(window, ref.id) : 0;
+    if (!control) return desk_.Report("accessible", "none");
+  }
+  std::string error;
+  const std::optional<button::AccessibleReading> reading = desk_.ReadAccessible(control, error);
+  if (!reading) {
+    Fail("accessible " + query.target + ": " + error);
+    return;
+  }
+  desk_.Report("accessible", DescribeAccessible(*reading));
 }
 
 // The user types the program's registration line into the chat client, as

@@ -8,10 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "button/accessibility.h"
 #include "desks/scenario/peers.h"
 #include "desks/scenario/script.h"
 #include "platform/desktop.h"
@@ -57,6 +59,39 @@ class DeskActions {
   // --- The stand-in media session (scenario/session_directives.h)
   virtual void ToSession(const SessionAction& action) = 0;
 
+  // --- The keyboard, screen readers, the monitor's scale, the system colours
+  // The window (one of the program's, or 0 for the standalone button's) is
+  // brought to the front as a click on its title bar would, then the key is
+  // pressed and released with its modifiers; the program handles them
+  // before the next step.
+  virtual void PressKeys(platform::Hwnd window, const KeysAction& keys) = 0;
+  // Which window and control have the keyboard focus.
+  struct FocusPlace {
+    enum Where { None, Program, Button } where = None;
+    platform::Hwnd window = 0;   // Program: the program's window
+    platform::Hwnd control = 0;  // Program: its control (0: the window itself); Button: 0 for the button itself
+  };
+  virtual FocusPlace FocusNow() = 0;
+  // What a screen reader reads of one of the program's buttons (0: the
+  // standalone button); nullopt, with the reason, when it cannot be read.
+  virtual std::optional<button::AccessibleReading> ReadAccessible(platform::Hwnd control, std::string& error) = 0;
+  // The window's monitor changes scale to dpi, with the outer rectangle the
+  // system would suggest.
+  virtual void ChangeDpi(platform::Hwnd window, int dpi) = 0;
+  // The system colours become the high-contrast scheme, or the usual one.
+  virtual void SetSystemColors(bool contrast) = 0;
+  // A window's client size and scale, and where each of its controls is
+  // (pixels of the client area), by identifier.
+  struct ControlBox {
+    int id = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  struct Geometry {
+    int width = 0, height = 0, dpi = 0;
+    std::vector<ControlBox> controls;
+  };
+  virtual std::optional<Geometry> WindowGeometry(platform::Hwnd window) = 0;
+
   // --- What only one desktop can do; the other says so
   virtual void UseButton(const ButtonAction& action) = 0;
   virtual void SetWallClock(int secondsSinceMidnight) = 0;
@@ -85,6 +120,9 @@ class DeskActions {
   virtual bool Fail(const std::string& what) = 0;
 };
 
+// What a screen reader reads, as the `accessible` line shows it.
+std::string DescribeAccessible(const button::AccessibleReading& reading);
+
 class Runner {
  public:
   Runner(DeskActions& desk, PeerDirectives& peers) : desk_(desk), peers_(peers) {}
@@ -103,6 +141,11 @@ class Runner {
   enum class Then { Next, Later, Stop };
   Then Carry(const Action& action);
   Then UseWindow(const WindowAction& action);
+  Then PressKeys(const KeysAction& action);
+  void ReportState(const State& state);
+  void ReportFocus();
+  void ReportAccessible(const AccessibleQuery& query);
+  std::vector<std::string> GeometryLines(bool settings);
   void UsePlayer(const PlayerAction& action);
   void EnterRegistration();
   // The pauses between steps: the desk's to take in a script; outside one,
@@ -117,6 +160,7 @@ class Runner {
   const std::vector<Step>* steps_ = nullptr;
   std::size_t next_ = 0;
   const Step* step_ = nullptr;  // the script's step being carried out
+  bool scaled_ = false;         // a window's scale has changed: `state` shows the windows' sizes
 };
 
 }  // namespace mw::scenario

@@ -16,6 +16,9 @@ std::optional<std::string> CannotAct(const Action& action, bool programRunning) 
     static constexpr const char* kNames[] = {"click", "close", "settings", "screenshot"};
     what = kNames[w->kind];
   }
+  if (const auto* k = std::get_if<KeysAction>(&action); k && k->window != "button") what = "keys";
+  if (const auto* a = std::get_if<AccessibleQuery>(&action); a && a->target != "button") what = "accessible";
+  if (std::holds_alternative<DpiChange>(action)) what = "dpi";
   if (!what) return std::nullopt;
   return std::string(what) + ": Melowisp is not running (start it first)";
 }
@@ -26,7 +29,7 @@ bool StartsWithDirective(std::string_view line) {
 
 bool IsStateField(std::string_view field) {
   for (std::string_view f : {"Edit1", "Label1", "Text1", "Text2", "Text3", "Text4", "Text5", "Timer1", "Timer2",
-                             "Timer3", "Timer4", "Timer5", "Visible"})
+                             "Timer3", "Timer4", "Timer5", "Visible", "Form1", "Form2"})
     if (field == f) return true;
   return false;
 }

@@ -92,10 +92,34 @@ struct Quit {};
 // The program's use of the system (real desktop only): its GDI objects, its
 // windows and its working set.
 struct Resources {};
+// One key pressed, with its modifiers, in a window brought to the front as a
+// click on its title bar would: keys Form1|Form2|button SPEC.
+struct KeysAction {
+  std::string window;  // Form1, Form2, or button (the standalone button's window)
+  std::string spec;    // as written, e.g. shift+tab
+  bool shift = false, control = false, alt = false;
+  std::uint32_t key = 0;   // the key's code; 0: a character without a key of its own
+  char32_t character = 0;  // what the key types, if anything
+};
+// Which control has the keyboard focus.
+struct Focused {};
+// What a screen reader reads of a button: accessible Auto|...|Cancel|button.
+struct AccessibleQuery {
+  std::string target;
+};
+// A window's monitor changes scale: dpi Form1|Form2 N.
+struct DpiChange {
+  std::string window;
+  int dpi = 96;
+};
+// The system colours: syscolors contrast|normal.
+struct SysColors {
+  bool contrast = false;
+};
 
 using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, HostUnicode, Register, User,
                             CopyData, PlayerAction, SessionAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
-                            State, Quit, Resources>;
+                            State, Quit, Resources, KeysAction, Focused, AccessibleQuery, DpiChange, SysColors>;
 
 struct Step {
   int line = 0;
@@ -110,8 +134,10 @@ inline constexpr std::int64_t kMinPlayerAnswer = -2147483648LL;
 inline constexpr std::int64_t kMaxPlayerAnswer = 2147483647;
 // A song of the playlist: its milliseconds are a 32-bit position too.
 inline constexpr std::int64_t kMaxSongSeconds = 2147483;
+// A monitor's scale, in dots per inch (100 % to 500 %, and below).
+inline constexpr int kMinDpi = 48, kMaxDpi = 480;
 
-// The fields `state FIELD` may name.
+// The fields `state FIELD` may name; Form1 and Form2 name a window's sizes.
 bool IsStateField(std::string_view field);
 // A line as an error message shows it: at most 80 characters, and what is
 // not printable ASCII as \xHH.
@@ -121,8 +147,9 @@ std::string EchoLine(std::string_view line);
 std::vector<std::string> SelectStateLines(const std::vector<std::string>& lines, std::string_view field);
 
 // Why the directive cannot act now, or nullopt when it can: what talks to
-// Melowisp (register, copydata, forge, click, close, settings, screenshot)
-// needs it running, and start needs it not yet running.
+// Melowisp (register, copydata, forge, click, close, settings, screenshot,
+// keys and accessible for its windows, dpi) needs it running, and start
+// needs it not yet running.
 std::optional<std::string> CannotAct(const Action& action, bool programRunning);
 
 // True when the line's first word is a directive's, well formed or not (so

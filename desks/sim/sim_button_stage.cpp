@@ -29,25 +29,67 @@ std::string MouseArgs(std::int16_t b, std::int16_t s, float x, float y) {
 }  // namespace
 
 struct SimButtonStage::Placed final : button::ButtonSite {
-  Placed(SimDesktop& d, const standins::Reporter& r, int type, int width, int height)
+  Placed(SimDesktop& d, const standins::Reporter& r, const scenario::ButtonAction& place)
       : desk(d), report(r), button(canvas, this), input(button) {
-    parent = desk.CreateSimWindow("MelowispButtonStage", "Button stage", 0, kStageProcess, nullptr);
+    parent = desk.CreateSimWindow("MelowispButtonStage", "Button stage", 0, kStageProcess,
+                                  [this](Hwnd, std::uint32_t msg, WParam w, LParam) { return HandleParent(msg, w); });
     window = desk.CreateSimWindow("facetButton", "", parent, kStageProcess,
-                                  [this](Hwnd, std::uint32_t msg, WParam, LParam) -> std::optional<LResult> {
-                                    if (msg != wm::Timer) return std::nullopt;
-                                    button.OnOverTimer();
-                                    ReportFace();
-                                    return 0;
-                                  });
+                                  [this](Hwnd, std::uint32_t msg, WParam w, LParam) { return HandleButton(msg, w); });
     other = desk.CreateSimWindow("Edit", "", parent, kStageProcess, nullptr);
-    // Shown without becoming the foreground window.
+    // Shown without becoming the foreground window; its loop routes the
+    // dialog keys as the program's does.
     desk.Window(parent)->visible = true;
-    desk.Window(window)->visible = true;
+    desk.Window(parent)->routesDialogKeys = true;
+    for (Hwnd control : {window, other}) {
+      desk.Window(control)->visible = true;
+      desk.Window(control)->tabStop = true;
+    }
+    desk.Window(window)->accessKey = [this](char32_t typed) {
+      if (!button.IsAccessKeyOf(typed)) return false;
+      button.OnAccessKey();
+      ReportFace();
+      return true;
+    };
     button.InitProperties();
-    button.SetButtonType(type);
-    button.Resize(width, height);
+    button.SetButtonType(place.type);
+    if (place.caption) button.SetCaption(*place.caption);
+    button.Resize(place.x, place.y);
     button.OnCreated();
     button.Show();
+  }
+
+  // The stage's window keeps its focus as the program's windows do: the
+  // button gets it when the window comes to the front, unless the other
+  // control had it.
+  std::optional<LResult> HandleParent(std::uint32_t msg, WParam w) {
+    if (msg == wm::Activate) {
+      if ((w & 0xFFFF) == wm::WaInactive) {
+        savedFocus = desk.FocusedWindow() == other ? other : window;
+        return 0;
+      }
+      desk.SetFocus(savedFocus ? savedFocus : window);
+      ReportFace();
+      return 0;
+    }
+    if (msg == wm::SysColorChange || msg == wm::SettingChange) {
+      button.OnAmbientChanged();
+      return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<LResult> HandleButton(std::uint32_t msg, WParam w) {
+    switch (msg) {
+      case wm::Timer: button.OnOverTimer(); break;
+      case wm::KeyDown: input.KeyPressed(static_cast<std::int16_t>(w), desk.ShiftState()); break;
+      case wm::KeyUp: input.KeyReleased(static_cast<std::int16_t>(w), desk.ShiftState()); break;
+      case wm::SetFocus: input.FocusGained(); break;
+      case wm::KillFocus: input.FocusLost(); break;
+      case wm::GetDlgCode: return wm::DlgcButton | wm::DlgcWantArrows | wm::DlgcWantChars;
+      default: return std::nullopt;
+    }
+    ReportFace();
+    return 0;
   }
   ~Placed() override {
     button.OnDestroyed();
@@ -105,8 +147,11 @@ struct SimButtonStage::Placed final : button::ButtonSite {
   void CaptureMouse() override { input.Capture(); }
   void MoveFocus(bool forward) override {
     // Two controls in the tab order: either way the focus goes to the other.
-    input.FocusLost();
     report("focus", forward ? "next control" : "previous control");
+    if (desk.FocusedWindow() == window)
+      desk.SetFocus(other);
+    else
+      input.FocusLost();
   }
   void RefreshSurface() override { ReportFace(); }
   std::optional<platform::PixelRows> ParentPixels(int w, int h) override {
@@ -122,6 +167,7 @@ struct SimButtonStage::Placed final : button::ButtonSite {
   button::FacetButton button;
   button::ButtonWindowInput input;
   Hwnd parent = 0, window = 0, other = 0;
+  Hwnd savedFocus = 0;
   int x = -1, y = -1;  // the mouse, in the button's client pixels
   std::string shownFace;
 };
@@ -131,11 +177,15 @@ SimButtonStage::SimButtonStage(SimDesktop& desk, standins::Reporter report)
 
 SimButtonStage::~SimButtonStage() = default;
 
+Hwnd SimButtonStage::Window() const { return placed_ ? placed_->parent : 0; }
+Hwnd SimButtonStage::Button() const { return placed_ ? placed_->window : 0; }
+const button::FacetButton* SimButtonStage::FacetButton() const { return placed_ ? &placed_->button : nullptr; }
+
 void SimButtonStage::Apply(const scenario::ButtonAction& action) {
   using A = scenario::ButtonAction;
   if (action.kind == A::Place) {
     placed_.reset();
-    placed_ = std::make_unique<Placed>(desk_, report_, action.type, action.x, action.y);
+    placed_ = std::make_unique<Placed>(desk_, report_, action);
     placed_->ReportFace();
     return;
   }

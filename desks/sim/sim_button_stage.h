@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "button/facet_button.h"
 #include "platform/sim/sim_desktop.h"
 #include "desks/scenario/button_action.h"
 #include "desks/standins/chat_client.h"
@@ -21,6 +22,10 @@ class SimButtonStage {
   SimButtonStage(SimDesktop& desk, standins::Reporter report);
   ~SimButtonStage();
   void Apply(const scenario::ButtonAction& action);
+  // The stage's window and its button (0 and null before the first button).
+  Hwnd Window() const;
+  Hwnd Button() const;
+  const button::FacetButton* FacetButton() const;
 
   struct Placed;  // the button with its windows, canvas and input
 

@@ -6,6 +6,7 @@
 #include "platform/sim/sim_facet_button.h"
 #include "desks/sim/sim_screenshot.h"
 #include "platform/messages.h"
+#include "platform/sim/canvas/soft_canvas.h"
 #include "desks/peers/protocol.h"
 
 namespace mw::sim {
@@ -50,6 +51,7 @@ SimRun::SimRun(scenario::Transcript& transcript)
 
 SimRun::~SimRun() {
   desk_.onEventDone = nullptr;
+  platform::SetSimHighContrast(false);  // the system's colours are the next run's too
   peers_.CloseAll();
   player_.reset();
   session_.reset();
@@ -124,12 +126,7 @@ Hwnd SimRun::ProgramWindow(bool settings) {
   return desk_.FindWindow(settings ? platform::kSettingsWindowClass : platform::kMainWindowClass);
 }
 
-Hwnd SimRun::Control(Hwnd window, int id) {
-  if (const SimWindow* parent = desk_.Window(window))
-    for (Hwnd child : parent->children)
-      if (desk_.Window(child)->id == id) return child;
-  return 0;
-}
+Hwnd SimRun::Control(Hwnd window, int id) { return desk_.Control(window, id); }
 
 void SimRun::SetText(Hwnd control, const std::string& text) {
   desk_.SendMessage(control, wm::SetText, 0, reinterpret_cast<LParam>(text.c_str()));
@@ -156,6 +153,57 @@ void SimRun::UseButton(const scenario::ButtonAction& action) {
     buttons_ = std::make_unique<SimButtonStage>(
         desk_, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
   buttons_->Apply(action);
+}
+
+void SimRun::PressKeys(Hwnd window, const scenario::KeysAction& keys) {
+  if (!window) {
+    if (!buttons_ || !buttons_->Window()) return (void)Fail("keys button: no button placed (button TYPE WxH first)");
+    window = buttons_->Window();
+  }
+  SimDesktop::KeyStroke stroke;
+  stroke.shift = keys.shift;
+  stroke.control = keys.control;
+  stroke.alt = keys.alt;
+  stroke.key = keys.key;
+  stroke.character = keys.character;
+  desk_.PressKeys(window, stroke);
+}
+
+scenario::DeskActions::FocusPlace SimRun::FocusNow() {
+  const Hwnd focus = desk_.FocusedWindow();
+  Hwnd top = focus;
+  while (const SimWindow* w = desk_.Window(top)) {
+    if (!w->parent) break;
+    top = w->parent;
+  }
+  FocusPlace place;
+  if (!focus) return place;
+  if (top == ProgramWindow(false) || top == ProgramWindow(true)) {
+    place.where = FocusPlace::Program;
+    place.window = top;
+    place.control = focus == top ? 0 : focus;
+  } else if (buttons_ && top == buttons_->Window()) {
+    place.where = FocusPlace::Button;
+    place.control = focus == buttons_->Button() ? 0 : focus;
+  }
+  return place;
+}
+
+std::optional<button::AccessibleReading> SimRun::ReadAccessible(Hwnd control, std::string& error) {
+  const button::FacetButton* button = control ? SimFacetButton(control) : buttons_ ? buttons_->FacetButton() : nullptr;
+  if (button) return button::ReadAccessible(*button);
+  error = control ? "not one of the program's buttons" : "no button placed (button TYPE WxH first)";
+  return std::nullopt;
+}
+
+std::optional<scenario::DeskActions::Geometry> SimRun::WindowGeometry(Hwnd window) {
+  const SimWindow* w = desk_.Window(window);
+  if (!w) return std::nullopt;
+  Geometry g{w->width, w->height, w->dpi, {}};
+  for (Hwnd child : w->children)
+    if (const SimWindow* c = desk_.Window(child))
+      g.controls.push_back({c->id, c->x, c->y, c->width, c->height});
+  return g;
 }
 
 void SimRun::ReportResources() { std::cerr << "melowisp-sim: resources are measured on the real desktop only\n"; }

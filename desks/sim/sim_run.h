@@ -65,6 +65,12 @@ class SimRun final : private scenario::DeskActions {
   void ToPlayer(const scenario::PlayerAction& action) override { player_->Apply(action); }
   void ToSession(const scenario::SessionAction& action) override;
   void UseButton(const scenario::ButtonAction& action) override;
+  void PressKeys(Hwnd window, const scenario::KeysAction& keys) override;
+  FocusPlace FocusNow() override;
+  std::optional<button::AccessibleReading> ReadAccessible(Hwnd control, std::string& error) override;
+  void ChangeDpi(Hwnd window, int dpi) override { desk_.ChangeDpi(window, dpi); }
+  void SetSystemColors(bool contrast) override { desk_.SetHighContrast(contrast); }
+  std::optional<Geometry> WindowGeometry(Hwnd window) override;
   void SetWallClock(int secondsSinceMidnight) override { desk_.SetWallClock(secondsSinceMidnight); }
   void ReportResources() override;
   void Report(std::string_view kind, std::string_view text) override { transcript_.Emit(kind, text); }

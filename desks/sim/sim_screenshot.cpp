@@ -21,7 +21,13 @@ void Text(platform::SoftCanvas& c, const std::string& text, int x, int y, int w,
   c.DrawText(text, platform::Rect{x, y, x + width, y + h}, colour);
 }
 
-void DrawControl(platform::SoftCanvas& c, const SimWindow& w, int ox, int oy) {
+// Lengths of the picture at the window's scale.
+struct Scale {
+  int dpi = 96;
+  int operator()(int length) const { return length * dpi / 96; }
+};
+
+void DrawControl(platform::SoftCanvas& c, const SimWindow& w, int ox, int oy, Scale s) {
   const int x = ox + w.x, y = oy + w.y;
   if (w.surface) {  // a control that draws itself, within its window shape
     const std::vector<std::uint32_t> pixels = w.surface();
@@ -33,17 +39,17 @@ void DrawControl(platform::SoftCanvas& c, const SimWindow& w, int ox, int oy) {
     return;
   }
   if (w.windowClass == "Button") {  // a frame: an etched line with its caption on it
-    c.FrameRect(x, y + 6, w.width - 1, w.height - 6, kShadow);
-    c.FrameRect(x + 1, y + 7, w.width - 1, w.height - 6, kLight);
+    c.FrameRect(x, y + s(6), w.width - 1, w.height - s(6), kShadow);
+    c.FrameRect(x + 1, y + s(6) + 1, w.width - 1, w.height - s(6), kLight);
     if (!w.text.empty()) {
       const platform::TextSize size = c.MeasureText(w.text, w.width);
-      c.FillRect(x + 6, y, size.width + 4, size.height, kFace);
-      Text(c, w.text, x + 8, y, w.width - 8, 14, kText);
+      c.FillRect(x + s(6), y, size.width + s(4), size.height, kFace);
+      Text(c, w.text, x + s(8), y, w.width - s(8), s(14), kText);
     }
   } else if (w.windowClass == "Edit") {
     c.FillRect(x, y, w.width, w.height, kWhite);
     c.FrameRect(x, y, w.width, w.height, kShadow);
-    Text(c, w.text, x + 3, y + 3, w.width - 6, w.height - 4, kText);
+    Text(c, w.text, x + s(3), y + s(3), w.width - s(6), w.height - s(4), kText);
   } else {
     Text(c, w.text, x, y, w.width, w.height, w.captionColour ? kCaptionBlue : kText);
   }
@@ -54,18 +60,22 @@ void DrawControl(platform::SoftCanvas& c, const SimWindow& w, int ox, int oy) {
 std::optional<platform::Image> DrawWindowPicture(SimDesktop& desk, Hwnd window) {
   const SimWindow* w = desk.Window(window);
   if (!w || w->width <= 0 || w->height <= 0) return std::nullopt;
-  const int width = w->width + 2 * kBorder, height = w->height + kCaptionBar + 2 * kBorder;
+  const Scale s{w->dpi};
+  const int captionBar = s(kCaptionBar);
+  const int width = w->width + 2 * kBorder, height = w->height + captionBar + 2 * kBorder;
   platform::SoftCanvas c(width, height);
+  c.SetDpi(w->dpi);
   c.Clear(kFace);
   c.FrameRect(0, 0, width, height, kShadow);
-  c.FillRect(kBorder, kBorder, width - 2 * kBorder, kCaptionBar, kCaptionBlue);
-  Text(c, w->text, kBorder + 3, kBorder + 2, width - 30, kCaptionBar - 2, kWhite);
-  c.FillRect(width - kBorder - 16, kBorder + 2, 14, 14, kFace);  // the close box
-  c.Line(width - kBorder - 13, kBorder + 5, width - kBorder - 5, kBorder + 13, kText);
-  c.Line(width - kBorder - 5, kBorder + 5, width - kBorder - 13, kBorder + 13, kText);
-  const int ox = kBorder, oy = kBorder + kCaptionBar;
+  c.FillRect(kBorder, kBorder, width - 2 * kBorder, captionBar, kCaptionBlue);
+  Text(c, w->text, kBorder + s(3), kBorder + s(2), width - s(30), captionBar - s(2), kWhite);
+  const int box = s(14), boxLeft = width - kBorder - s(16), boxTop = kBorder + s(2);  // the close box
+  c.FillRect(boxLeft, boxTop, box, box, kFace);
+  c.Line(boxLeft + s(3), boxTop + s(3), boxLeft + box - s(3), boxTop + box - s(3), kText);
+  c.Line(boxLeft + box - s(3), boxTop + s(3), boxLeft + s(3), boxTop + box - s(3), kText);
+  const int ox = kBorder, oy = kBorder + captionBar;
   for (Hwnd child : w->children)
-    if (const SimWindow* control = desk.Window(child)) DrawControl(c, *control, ox, oy);
+    if (const SimWindow* control = desk.Window(child)) DrawControl(c, *control, ox, oy, s);
   return c.Pixels();
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/messages.h"
+#include "platform/sim/canvas/soft_canvas.h"
 #include "platform/text.h"
 
 namespace mw::sim {
@@ -218,11 +219,37 @@ std::string SimDesktop::WindowCaption(Hwnd hwnd, std::size_t bufferSize) {
 
 std::string SimDesktop::FromSystemCodePage(std::string_view bytes) { return platform::text::FromCodePage1252(bytes); }
 
+Hwnd SimDesktop::Root(Hwnd hwnd) {
+  for (SimWindow* w = Window(hwnd); w; w = Window(hwnd)) {
+    if (w->parent == 0) return hwnd;
+    hwnd = w->parent;
+  }
+  return 0;
+}
+
+// The window system tells the windows that lose and gain the foreground
+// without waiting for them: a window that does not answer is not told.
 void SimDesktop::Activate(Hwnd hwnd) {
-  foreground_ = hwnd;
+  auto tell = [this](Hwnd target, std::uint32_t msg, WParam w, LParam l) {
+    if (SimWindow* t = Window(target); t && !t->hung) Dispatch(target, msg, w, l);
+  };
+  if (hwnd != foreground_) {
+    // The window that loses the front still has the focus while it is told.
+    const Hwnd old = foreground_;
+    if (Window(old)) {
+      tell(old, wm::Activate, wm::WaInactive, static_cast<LParam>(hwnd));
+      if (SimWindow* o = Window(old); o && o->focus) {
+        const Hwnd lost = o->focus;
+        o->focus = 0;
+        tell(lost, wm::KillFocus, 0, 0);
+      }
+    }
+    foreground_ = hwnd;
+    if (Window(hwnd)) tell(hwnd, wm::Activate, wm::WaActive, static_cast<LParam>(old));
+  }
   if (Window(holder_) && holder_ != hwnd)
     At(now_, [this] {
-      if (Window(holder_)) foreground_ = holder_;
+      if (Window(holder_)) Activate(holder_);
     });
 }
 
@@ -250,21 +277,29 @@ void SimDesktop::PressEnter(Hwnd target) {
   });
 }
 
-Hwnd SimDesktop::CreateMainWindow(std::string_view caption, platform::WndProc proc) {
+// The program's windows: their client area at the desktop's 96 dots per
+// inch; the simulated desktop draws no frame around them.
+Hwnd SimDesktop::CreateMainWindow(std::string_view caption, int widthTwips, int heightTwips,
+                                  platform::WndProc proc) {
   const Hwnd hwnd = CreateSimWindow(platform::kMainWindowClass, std::string(caption), 0,
                                     kProgramProcess, nullptr);
-  Window(hwnd)->procs.emplace(proc);
-  Window(hwnd)->width = 257;  // client area at 96 dots per inch
-  Window(hwnd)->height = 108;
+  SimWindow* w = Window(hwnd);
+  w->procs.emplace(proc);
+  w->routesDialogKeys = true;
+  w->width = platform::TwipsToPixels(widthTwips, w->dpi);
+  w->height = platform::TwipsToPixels(heightTwips, w->dpi);
   return hwnd;
 }
 
-Hwnd SimDesktop::CreateSettingsWindow(std::string_view caption, platform::WndProc proc) {
+Hwnd SimDesktop::CreateSettingsWindow(std::string_view caption, int widthTwips, int heightTwips,
+                                      platform::WndProc proc) {
   const Hwnd hwnd = CreateSimWindow(platform::kSettingsWindowClass, std::string(caption), 0,
                                     kProgramProcess, nullptr);
-  Window(hwnd)->procs.emplace(proc);
-  Window(hwnd)->width = 249;
-  Window(hwnd)->height = 160;
+  SimWindow* w = Window(hwnd);
+  w->procs.emplace(proc);
+  w->routesDialogKeys = true;
+  w->width = platform::TwipsToPixels(widthTwips, w->dpi);
+  w->height = platform::TwipsToPixels(heightTwips, w->dpi);
   return hwnd;
 }
 
@@ -290,7 +325,211 @@ Hwnd SimDesktop::CreateControl(Hwnd window, const platform::ControlSpec& spec) {
   w->height = spec.height;
   w->visible = true;
   w->captionColour = spec.captionColour;
+  w->tabStop = spec.kind == K::Edit || spec.kind == K::Button;
+  w->dpi = WindowDpi(window);
   return hwnd;
+}
+
+Hwnd SimDesktop::Control(Hwnd window, int id) {
+  if (const SimWindow* parent = Window(window))
+    for (Hwnd child : parent->children)
+      if (const SimWindow* c = Window(child); c && c->id == id) return child;
+  return 0;
+}
+
+int SimDesktop::WindowDpi(Hwnd window) {
+  const SimWindow* w = Window(Root(window));
+  return w ? w->dpi : 96;
+}
+
+void SimDesktop::PlaceControl(Hwnd control, int x, int y, int width, int height, int dpi) {
+  SimWindow* w = Window(control);
+  if (!w) return;
+  w->x = x;
+  w->y = y;
+  w->width = width;
+  w->height = height;
+  w->dpi = dpi;
+  if (w->placed) {
+    const auto placed = w->placed;
+    placed(width, height, dpi);
+  }
+}
+
+void SimDesktop::MoveWindow(Hwnd window, const platform::WindowRect& outer) {
+  SimWindow* w = Window(window);
+  if (!w) return;
+  w->x = outer.left;
+  w->y = outer.top;
+  w->width = std::max(outer.right - outer.left, 0);
+  w->height = std::max(outer.bottom - outer.top, 0);
+}
+
+void SimDesktop::ChangeDpi(Hwnd window, int dpi) {
+  SimWindow* w = Window(window);
+  if (!w || dpi <= 0) return;
+  const int old = w->dpi;
+  w->dpi = dpi;
+  // The rectangle the system suggests keeps the window's place and scales
+  // its size (the simulated desktop's windows have no frame).
+  auto scaled = [&](int length) { return static_cast<int>((static_cast<long long>(length) * dpi + old / 2) / old); };
+  platform::WindowRect suggested{w->x, w->y, w->x + scaled(w->width), w->y + scaled(w->height)};
+  if (!w->hung) Dispatch(window, wm::DpiChanged, static_cast<WParam>(dpi) | (static_cast<WParam>(dpi) << 16),
+                         reinterpret_cast<LParam>(&suggested));
+}
+
+void SimDesktop::SetHighContrast(bool on) {
+  platform::SetSimHighContrast(on);
+  std::vector<Hwnd> tops;
+  for (const auto& [hwnd, w] : windows_)
+    if (w.parent == 0) tops.push_back(hwnd);
+  for (Hwnd top : tops)
+    if (SimWindow* w = Window(top); w && !w->hung) Dispatch(top, wm::SysColorChange, 0, 0);
+}
+
+// --- the keyboard focus
+
+Hwnd SimDesktop::FocusedWindow() {
+  SimWindow* top = Window(foreground_);
+  if (!top) return 0;
+  return top->focus ? top->focus : foreground_;
+}
+
+Hwnd SimDesktop::Focus() {
+  const Hwnd focus = FocusedWindow();
+  const SimWindow* w = Window(focus);
+  return w && w->process == kProgramProcess ? focus : 0;
+}
+
+// Keys go to the focus of the active window only: a window that is not in
+// front is brought there first, as the window system does.
+void SimDesktop::SetFocus(Hwnd hwnd) {
+  SimWindow* w = Window(hwnd);
+  if (!w || !w->visible || !w->enabled) return;
+  const Hwnd top = Root(hwnd);
+  if (top != foreground_) Activate(top);
+  if (top != foreground_) return;
+  MakeFocus(top, hwnd == top ? 0 : hwnd);
+}
+
+void SimDesktop::MakeFocus(Hwnd top, Hwnd focus) {
+  SimWindow* t = Window(top);
+  if (!t || t->focus == focus) return;
+  const Hwnd lost = t->focus;
+  t->focus = focus;
+  if (SimWindow* l = Window(lost); l && !l->hung) Dispatch(lost, wm::KillFocus, focus, 0);
+  if (SimWindow* f = Window(focus); f && !f->hung) Dispatch(focus, wm::SetFocus, lost, 0);
+}
+
+Hwnd SimDesktop::NextTabStop(Hwnd window, Hwnd from, bool backward) {
+  const SimWindow* parent = Window(window);
+  if (!parent) return 0;
+  std::vector<Hwnd> stops;
+  for (Hwnd child : parent->children)
+    if (const SimWindow* c = Window(child); c && c->tabStop && c->visible && c->enabled) stops.push_back(child);
+  if (stops.empty()) return 0;
+  const auto at = std::find(stops.begin(), stops.end(), from);
+  if (at == stops.end()) return backward ? stops.back() : stops.front();
+  const std::size_t i = static_cast<std::size_t>(at - stops.begin()), n = stops.size();
+  return stops[backward ? (i + n - 1) % n : (i + 1) % n];
+}
+
+// --- the keyboard
+
+void SimDesktop::PressKeys(Hwnd window, const KeyStroke& k) {
+  if (!Window(window)) return;
+  Activate(window);
+  struct Message {
+    std::uint32_t msg;
+    WParam w;
+    std::int16_t shift;
+    char32_t typed;  // the character a key-down types, once it is dispatched
+  };
+  std::vector<Message> messages;
+  std::int16_t shift = 0;
+  if (k.shift) messages.push_back({wm::KeyDown, wm::VkShift, shift |= 1, 0});
+  if (k.control) messages.push_back({wm::KeyDown, wm::VkControl, shift |= 2, 0});
+  if (k.alt) messages.push_back({wm::SysKeyDown, wm::VkMenu, shift |= 4, 0});
+  // With Alt alone held, keys are system keys and type system characters.
+  const bool system = k.alt && !k.control;
+  if (k.key) {
+    messages.push_back({system ? wm::SysKeyDown : wm::KeyDown, k.key, shift, k.character});
+    messages.push_back({system ? wm::SysKeyUp : wm::KeyUp, k.key, shift, 0});
+  } else if (k.character) {
+    // A character without a key of its own comes as its UTF-16 units alone.
+    const std::u16string units = platform::text::Utf8ToUtf16([&] {
+      std::string utf8;
+      platform::text::AppendUtf8(utf8, k.character);
+      return utf8;
+    }());
+    for (char16_t unit : units) messages.push_back({system ? wm::SysChar : wm::Char, unit, shift, 0});
+  }
+  // Alt let go after another key is an ordinary key-up.
+  if (k.alt) messages.push_back({wm::KeyUp, wm::VkMenu, shift &= ~4, 0});
+  if (k.control) messages.push_back({wm::KeyUp, wm::VkControl, shift &= ~2, 0});
+  if (k.shift) messages.push_back({wm::KeyUp, wm::VkShift, shift &= ~1, 0});
+  for (const Message& m : messages)
+    At(now_, [this, window, m] {
+      shiftState_ = m.shift;
+      const std::uint32_t charMsg = m.msg == wm::SysKeyDown ? wm::SysChar : wm::Char;
+      DeliverKey(window, m.msg, m.w, m.shift);
+      if (m.typed) {
+        const std::u16string units = platform::text::Utf8ToUtf16([&] {
+          std::string utf8;
+          platform::text::AppendUtf8(utf8, m.typed);
+          return utf8;
+        }());
+        for (char16_t unit : units) DeliverKey(window, charMsg, unit, m.shift);
+      }
+    });
+}
+
+std::uint32_t SimDesktop::DialogCode(Hwnd control) {
+  const SimWindow* c = Window(control);
+  if (!c || c->hung) return 0;
+  return static_cast<std::uint32_t>(Dispatch(control, wm::GetDlgCode, 0, 0));
+}
+
+// The window system hands each key message to the focus of the window in
+// front; a program whose loop routes the dialog keys first offers a
+// character typed with Alt to the facetButtons of that window, then lets the
+// system's dialog keys take Tab, Enter and Esc unless the focus wants them.
+void SimDesktop::DeliverKey(Hwnd top, std::uint32_t msg, WParam w, std::int16_t shift) {
+  SimWindow* t = Window(top);
+  if (!t || top != foreground_) return;
+  const Hwnd target = t->focus ? t->focus : top;
+  if (t->routesDialogKeys) {
+    if (msg == wm::SysChar) {
+      const auto unit = static_cast<char16_t>(w);
+      if (unit >= 0xD800 && unit < 0xDC00) {
+        highSurrogate_ = unit;  // the rest of the character comes next
+        return;
+      }
+      char32_t typed = unit;
+      if (unit >= 0xDC00 && unit < 0xE000 && highSurrogate_)
+        typed = 0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) + (unit - 0xDC00);
+      highSurrogate_ = 0;
+      const std::vector<Hwnd> children = t->children;
+      for (Hwnd child : children) {
+        SimWindow* c = Window(child);
+        if (!c || !c->visible || !c->enabled || !c->accessKey) continue;
+        const auto accessKey = c->accessKey;
+        if (accessKey(typed)) return;
+      }
+    }
+    if (msg == wm::KeyDown && (w == wm::VkTab || w == wm::VkReturn || w == wm::VkEscape)) {
+      const std::uint32_t code = DialogCode(target);
+      if (w == wm::VkTab && !(code & (wm::DlgcWantTab | wm::DlgcWantAllKeys))) {
+        if (const Hwnd next = NextTabStop(top, t->focus, (shift & 1) != 0)) SetFocus(next);
+        return;
+      }
+      if (w != wm::VkTab && !(code & wm::DlgcWantAllKeys)) {
+        SendMessage(top, wm::Command, static_cast<WParam>(w == wm::VkReturn ? wm::IdOk : wm::IdCancel), 0);
+        return;
+      }
+    }
+  }
+  if (SimWindow* c = Window(target); c && !c->hung) Dispatch(target, msg, w, 0);
 }
 
 bool SimDesktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRecord& record) {
@@ -326,6 +565,7 @@ void SimDesktop::DestroyWindow(Hwnd hwnd) {
   for (auto it = timers_.begin(); it != timers_.end();)
     it = it->first.first == hwnd ? timers_.erase(it) : std::next(it);
   if (foreground_ == hwnd) foreground_ = 0;
+  if (SimWindow* top = Window(Root(hwnd)); top && top->focus == hwnd) top->focus = 0;
   std::shared_ptr<void> attachment = std::move(w->attachment);  // let go of it after the record
   windows_.erase(hwnd);
   attachment.reset();
@@ -368,6 +608,10 @@ LResult SimDesktop::DefWindowProc(Hwnd hwnd, std::uint32_t msg, WParam w, LParam
     case wm::Close:
       DestroyWindow(hwnd);
       return 0;
+    case wm::GetDlgCode:  // what the system's own controls want
+      if (win->windowClass == "Edit") return wm::DlgcWantChars | wm::DlgcWantArrows | wm::DlgcHasSetSel;
+      if (win->windowClass == "Static" || win->windowClass == "Button") return wm::DlgcStatic;
+      return 0;
     default:
       return 0;
   }
@@ -385,14 +629,23 @@ void SimDesktop::MakeTopmost(Hwnd hwnd) {
   if (SimWindow* w = Window(hwnd)) w->topmost = true;
 }
 
+// A window that is shown is told first, then activated; one that is hidden
+// while in front leaves the front empty.
 void SimDesktop::ShowWindow(Hwnd hwnd, bool show) {
   SimWindow* w = Window(hwnd);
   if (!w) return;
-  if (show) Activate(hwnd);
-  if (w->visible == show) return;
-  w->visible = show;
-  if (w->process == kProgramProcess && w->parent == 0 && onProgramWindow)
-    onProgramWindow(hwnd, w->windowClass, show ? "shown" : "hidden");
+  if (w->visible != show) {
+    if (!w->hung) Dispatch(hwnd, wm::ShowWindow, show ? 1 : 0, 0);
+    w = Window(hwnd);
+    if (!w) return;
+    w->visible = show;
+    if (w->process == kProgramProcess && w->parent == 0 && onProgramWindow)
+      onProgramWindow(hwnd, w->windowClass, show ? "shown" : "hidden");
+  }
+  if (show)
+    Activate(hwnd);
+  else if (foreground_ == hwnd)
+    Activate(0);
 }
 
 bool SimDesktop::IsWindowVisible(Hwnd hwnd) {

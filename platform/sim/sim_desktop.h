@@ -45,7 +45,17 @@ struct SimWindow {
   bool visible = false;
   bool enabled = true;
   bool topmost = false;
-  Hwnd focus = 0;                          // top-level: the child that receives keys
+  Hwnd focus = 0;                          // top-level: the child that receives keys (0: the window itself)
+  bool tabStop = false;                    // a control Tab stops at
+  // Top-level: its program's message loop routes the dialog keys (Tab,
+  // Enter, Esc and Alt with a character) as the program's loop does.
+  bool routesDialogKeys = false;
+  int dpi = 96;                            // the window's scale (a control: its font's)
+  // A control placed anew: its new size and scale.
+  std::function<void(int width, int height, int dpi)> placed;
+  // A facetButton: presses itself and answers true when a character typed
+  // with Alt is its access key.
+  std::function<bool(char32_t typed)> accessKey;
   int id = 0;                              // a control's identifier
   int x = 0, y = 0, width = 0, height = 0;  // a control's place in its window
   std::optional<platform::ProcChain> procs;  // the program's own windows
@@ -125,6 +135,30 @@ class SimDesktop final : public platform::Desktop {
   std::function<void()> onEventDone;
   bool QuitRequested() const { return quit_; }
 
+  // --- the keyboard, as the user's keys reach it
+  struct KeyStroke {
+    bool shift = false, control = false, alt = false;
+    std::uint32_t key = 0;   // the key's code; 0: a character without a key of its own
+    char32_t character = 0;  // what it types (with shift as given); 0: nothing
+  };
+  // The window is brought to the front, as a click on its title bar would,
+  // then the key goes down and up with its modifiers. Each message is an
+  // event of its own, in the order the window system gives them.
+  void PressKeys(Hwnd window, const KeyStroke& stroke);
+  // The window that has the keyboard focus, whoever's it is; 0 when none.
+  Hwnd FocusedWindow();
+  // The modifiers held now (1 shift, 2 control, 4 alt), as a key message's
+  // receiver reads them.
+  std::int16_t ShiftState() const { return shiftState_; }
+  // The foreground window is activated anew.
+  void ActivateWindow(Hwnd hwnd) { Activate(hwnd); }
+  // The system colours change to the high-contrast scheme or back; every
+  // top-level window is told.
+  void SetHighContrast(bool on);
+  // The window's monitor changes scale, with the outer rectangle the system
+  // would suggest for it.
+  void ChangeDpi(Hwnd window, int dpi);
+
   // --- Desktop
   Hwnd FindWindow(std::string_view className) override;
   Hwnd FindChild(Hwnd parent, Hwnd after, std::string_view className) override;
@@ -140,10 +174,17 @@ class SimDesktop final : public platform::Desktop {
   bool ActivateByTitle(std::string_view title) override;
   Hwnd ForegroundWindow() override { return Window(foreground_) ? foreground_ : 0; }
   void PressEnter(Hwnd target) override;
-  Hwnd CreateMainWindow(std::string_view caption, platform::WndProc proc) override;
-  Hwnd CreateSettingsWindow(std::string_view caption, platform::WndProc proc) override;
+  Hwnd CreateMainWindow(std::string_view caption, int widthTwips, int heightTwips, platform::WndProc proc) override;
+  Hwnd CreateSettingsWindow(std::string_view caption, int widthTwips, int heightTwips,
+                            platform::WndProc proc) override;
   Hwnd CreateControl(Hwnd window, const platform::ControlSpec& spec) override;
-  int Dpi() override { return 96; }
+  Hwnd Control(Hwnd window, int id) override;
+  int WindowDpi(Hwnd window) override;
+  void PlaceControl(Hwnd control, int x, int y, int width, int height, int dpi) override;
+  void MoveWindow(Hwnd window, const platform::WindowRect& outer) override;
+  Hwnd Focus() override;
+  void SetFocus(Hwnd hwnd) override;
+  Hwnd NextTabStop(Hwnd window, Hwnd from, bool backward) override;
   void DestroyWindow(Hwnd) override;
   platform::PrevProc ReplaceWindowProc(Hwnd, platform::WndProc proc) override;
   LResult CallWindowProc(platform::PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) override;
@@ -178,6 +219,14 @@ class SimDesktop final : public platform::Desktop {
   void ScheduleTimer(Hwnd hwnd, unsigned id, std::uint64_t generation, unsigned intervalMs);
   LResult Dispatch(Hwnd, std::uint32_t msg, WParam, LParam);
   void RunFirstEvent();
+  Hwnd Root(Hwnd hwnd);
+  // One key message as the window system hands it to the focused window's
+  // program, which routes the dialog keys when its loop does.
+  void DeliverKey(Hwnd top, std::uint32_t msg, WParam w, std::int16_t shift);
+  std::uint32_t DialogCode(Hwnd control);
+  void MakeFocus(Hwnd top, Hwnd focus);
+  std::int16_t shiftState_ = 0;
+  char16_t highSurrogate_ = 0;  // the first half of a character typed with Alt
 
   Micros now_ = 0;
   double wallAtZero_ = 12 * 3600.0;

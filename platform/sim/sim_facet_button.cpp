@@ -1,5 +1,6 @@
 #include "platform/sim/sim_facet_button.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct FacetButtonWindow final : button::ButtonSite {
       : desk(d), parent(parentWindow), id(spec.id), button(canvas, this), input(button) {
     window = desk.CreateSimWindow("facetButton", spec.text, parent, kProgramProcess,
                                   [this](Hwnd, std::uint32_t msg, WParam w, LParam) { return Handle(msg, w); });
+    Registry()[window] = this;
     SimWindow* self = desk.Window(window);
     self->id = spec.id;
     self->x = spec.x;
@@ -29,6 +31,18 @@ struct FacetButtonWindow final : button::ButtonSite {
     self->width = spec.width;
     self->height = spec.height;
     self->visible = true;
+    self->tabStop = true;
+    self->dpi = desk.WindowDpi(parent);
+    canvas.SetDpi(self->dpi);
+    self->placed = [this](int width, int height, int dpi) {
+      canvas.SetDpi(dpi);
+      button.OnScaleChanged(width, height);
+    };
+    self->accessKey = [this](char32_t typed) {
+      if (!button.IsAccessKeyOf(typed)) return false;
+      button.OnAccessKey();
+      return true;
+    };
     self->surface = [this] { return canvas.Pixels().pixels; };
     self->shape = [this](int x, int y) {
       const platform::Region& region = button.State().buttonRegion;
@@ -40,7 +54,16 @@ struct FacetButtonWindow final : button::ButtonSite {
     button.OnCreated();
     button.Show();
   }
-  ~FacetButtonWindow() override { button.OnDestroyed(); }
+  ~FacetButtonWindow() override {
+    Registry().erase(window);
+    button.OnDestroyed();
+  }
+
+  // The program's buttons on the desktop, by window.
+  static std::map<Hwnd, FacetButtonWindow*>& Registry() {
+    static std::map<Hwnd, FacetButtonWindow*> buttons;
+    return buttons;
+  }
 
   std::optional<LResult> Handle(std::uint32_t msg, WParam w) {
     if (msg == wm::ButtonClick) {  // a press and release of the left button at the centre
@@ -50,11 +73,19 @@ struct FacetButtonWindow final : button::ButtonSite {
       input.ButtonReleased(1, cx, cy, inside);
       return 0;
     }
-    if (msg == wm::Timer && w == kOverTimerId) {
-      button.OnOverTimer();
-      return 0;
+    switch (msg) {
+      case wm::Timer:
+        if (w == kOverTimerId) button.OnOverTimer();
+        return 0;
+      case wm::KeyDown: input.KeyPressed(static_cast<std::int16_t>(w), desk.ShiftState()); return 0;
+      case wm::KeyUp: input.KeyReleased(static_cast<std::int16_t>(w), desk.ShiftState()); return 0;
+      case wm::SetFocus: input.FocusGained(); return 0;
+      case wm::KillFocus: input.FocusLost(); return 0;
+      case wm::GetDlgCode: return wm::DlgcButton | wm::DlgcWantArrows | wm::DlgcWantChars;
+      case wm::SysColorChange:
+      case wm::SettingChange: button.OnAmbientChanged(); return 0;
+      default: return std::nullopt;
     }
-    return std::nullopt;
   }
 
   void Click() override { desk.SendMessage(parent, wm::Command, static_cast<WParam>(id & 0xFFFF), static_cast<LParam>(window)); }
@@ -67,6 +98,10 @@ struct FacetButtonWindow final : button::ButtonSite {
       desk.KillTimer(window, kOverTimerId);
   }
   void CaptureMouse() override { input.Capture(); }
+  int ScreenDpi() const override { return canvas.Dpi(); }
+  void MoveFocus(bool forward) override {
+    if (const Hwnd next = desk.NextTabStop(parent, window, !forward)) desk.SetFocus(next);
+  }
 
   SimDesktop& desk;
   Hwnd parent = 0, window = 0;
@@ -77,6 +112,12 @@ struct FacetButtonWindow final : button::ButtonSite {
 };
 
 }  // namespace
+
+const button::FacetButton* SimFacetButton(Hwnd window) {
+  const auto& buttons = FacetButtonWindow::Registry();
+  const auto it = buttons.find(window);
+  return it == buttons.end() ? nullptr : &it->second->button;
+}
 
 void InstallFacetButtons(SimDesktop& desk) {
   desk.makeFacetButton = [&desk](Hwnd parent, const platform::ControlSpec& spec) {

@@ -4,6 +4,7 @@
 // WM_COMMAND with the button's identifier.
 #pragma once
 
+#include "button/facet_button.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace mw::sim {
@@ -11,5 +12,9 @@ namespace mw::sim {
 // From now on the desktop makes facetButtons for the program (when this
 // build has the button).
 void InstallFacetButtons(SimDesktop& desk);
+
+// The facetButton of one of the program's button windows; null for any
+// other window.
+const button::FacetButton* SimFacetButton(Hwnd window);
 
 }  // namespace mw::sim

@@ -33,8 +33,9 @@ class Win32Desktop final : public platform::Desktop {
   bool ActivateByTitle(std::string_view title) override;
   Hwnd ForegroundWindow() override;
   void PressEnter(Hwnd target) override;
-  Hwnd CreateMainWindow(std::string_view caption, platform::WndProc proc) override;
-  Hwnd CreateSettingsWindow(std::string_view caption, platform::WndProc proc) override;
+  Hwnd CreateMainWindow(std::string_view caption, int widthTwips, int heightTwips, platform::WndProc proc) override;
+  Hwnd CreateSettingsWindow(std::string_view caption, int widthTwips, int heightTwips,
+                            platform::WndProc proc) override;
   Hwnd CreateControl(Hwnd window, const platform::ControlSpec& spec) override;
   int Dpi() override;
   void DestroyWindow(Hwnd) override;

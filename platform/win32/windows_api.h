@@ -18,3 +18,4 @@
 #undef MessageBox
 #undef CreateWindow
 #undef DrawText
+#undef GetObject

@@ -13,10 +13,14 @@ TEST(ButtonDirectives, ReadTheirArguments) {
     const char *word, *arg;
     A::Kind kind;
     int type, x, y, button, code;
+    const char* caption = nullptr;  // none given
   } cases[] = {
       {"button", "GradientFramed 75x23", A::Place, 14, 75, 23, 0, 0},
       {"button", "2 1x1000", A::Place, 2, 1, 1000, 0, 0},
       {"button", "99 40x20", A::Place, 99, 40, 20, 0, 0},
+      {"button", "14 97x25 Set &Post", A::Place, 14, 97, 25, 0, 0, "Set &Post"},
+      {"button", "14 97x25  two  blanks ", A::Place, 14, 97, 25, 0, 0, " two  blanks "},
+      {"button", "14 97x25 ", A::Place, 14, 97, 25, 0, 0, ""},
       {"mouse", "move -3 30", A::MouseMove, 0, -3, 30, 0, 0},
       {"mouse", "down left", A::MouseDown, 0, 0, 0, 1, 0},
       {"mouse", "up right", A::MouseUp, 0, 0, 0, 2, 0},
@@ -36,13 +40,17 @@ TEST(ButtonDirectives, ReadTheirArguments) {
     EXPECT_EQ(a->y, c.y) << c.arg;
     EXPECT_EQ(a->button, c.button) << c.arg;
     EXPECT_EQ(a->code, c.code) << c.arg;
+    EXPECT_EQ(a->caption.has_value(), c.caption != nullptr) << c.arg;
+    if (c.caption && a->caption) {
+      EXPECT_EQ(*a->caption, c.caption) << c.arg;
+    }
   }
 }
 
 TEST(ButtonDirectives, RefuseBadArguments) {
   const std::pair<const char*, const char*> bad[] = {
       {"button", ""},           {"button", "Round 75x23"}, {"button", "2 75"},      {"button", "2 0x23"},
-      {"button", "2 75x1001"},  {"button", "2 75x23 more"}, {"mouse", "move 1"},    {"mouse", "move x 1"},
+      {"button", "2 75x1001"},  {"button", "2 75x23x4 more"}, {"mouse", "move 1"},    {"mouse", "move x 1"},
       {"mouse", "down"},        {"mouse", "down both"},    {"mouse", "click left"}, {"key", "down 256"},
       {"key", "down -1"},       {"key", "press 32"},       {"key", "down"},         {"focus", "now"},
       {"mouse", "move 1 99999999999"},

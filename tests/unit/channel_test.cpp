@@ -107,7 +107,7 @@ platform::LResult Answer42(platform::Hwnd, std::uint32_t, platform::WParam, plat
 
 TEST_F(ChannelTest, EveryMessageIsPassedOnAndItsResultReturned) {
   sim::SimDesktop& desk = Desk();
-  const sim::Hwnd window = desk.CreateMainWindow("Other", Answer42);
+  const sim::Hwnd window = desk.CreateMainWindow("Other", 1440, 1440, Answer42);
   const platform::PrevProc prev = desk.ReplaceWindowProc(window, ExtensionWndProc);
   const platform::PrevProc saved = PrevWndProc;
   PrevWndProc = prev;

@@ -131,7 +131,7 @@ TEST(Delay, WaitsItsTimeHandlingEventsAndNeverSpins) {
   int ticks = 0;
   static int* counter = nullptr;
   counter = &ticks;
-  const sim::Hwnd window = desk.CreateMainWindow("t", [](platform::Hwnd, std::uint32_t msg, platform::WParam,
+  const sim::Hwnd window = desk.CreateMainWindow("t", 1440, 1440, [](platform::Hwnd, std::uint32_t msg, platform::WParam,
                                                           platform::LParam) -> platform::LResult {
     if (msg == wm::Timer) ++*counter;
     return 0;

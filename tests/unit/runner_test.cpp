@@ -74,6 +74,25 @@ class LoggingDesk final : public DeskActions {
   void ToPlayer(const PlayerAction& a) override { log.push_back("player " + std::to_string(a.kind)); }
   void ToSession(const SessionAction& a) override { log.push_back("session " + std::to_string(a.kind)); }
   void UseButton(const ButtonAction&) override { log.push_back("button"); }
+  void PressKeys(platform::Hwnd window, const KeysAction& k) override {
+    log.push_back("keys " + std::to_string(window) + " " + k.spec);
+  }
+  FocusPlace focus;
+  FocusPlace FocusNow() override { return focus; }
+  std::optional<button::AccessibleReading> reading;
+  std::optional<button::AccessibleReading> ReadAccessible(platform::Hwnd control, std::string& error) override {
+    log.push_back("read " + std::to_string(control));
+    if (!reading) error = "not readable";
+    return reading;
+  }
+  void ChangeDpi(platform::Hwnd window, int dpi) override {
+    log.push_back("dpi " + std::to_string(window) + " " + std::to_string(dpi));
+  }
+  void SetSystemColors(bool contrast) override { log.push_back(contrast ? "contrast" : "normal"); }
+  std::optional<Geometry> WindowGeometry(platform::Hwnd window) override {
+    if (window != kMain) return std::nullopt;
+    return Geometry{386, 162, 144, {{kCopyId, 144, 162, 128, 56}, {kAutoId, 36, 162, 92, 56}}};
+  }
   void SetWallClock(int seconds) override { log.push_back("clock " + std::to_string(seconds)); }
   void ReportResources() override { log.push_back("resources"); }
   void Report(std::string_view kind, std::string_view text) override {

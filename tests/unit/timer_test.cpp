@@ -29,7 +29,7 @@ TEST(Timer, TickHandlerNeverRunsNestedAndItsDueTicksAreDropped) {
     Delay(0.1);  // handles events, among them this timer's own ticks
     --depth;
   });
-  timer.Attach(desk.CreateMainWindow("t", TimerWindow));
+  timer.Attach(desk.CreateMainWindow("t", 1440, 1440, TimerWindow));
   desk.RunUntil(1000000);
   EXPECT_EQ(deepest, 1);
   EXPECT_GE(runs, 8);

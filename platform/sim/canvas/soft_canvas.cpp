@@ -90,32 +90,57 @@ void SoftCanvas::InvertFocusRect(const Rect& r) {
   }
 }
 
+namespace {
+
+// floor(length * dpi / 96), for negative lengths too.
+int ScaleFloor(int length, int dpi) {
+  const long long v = static_cast<long long>(length) * dpi;
+  return static_cast<int>(v >= 0 ? v / 96 : -((-v + 95) / 96));
+}
+
+}  // namespace
+
 TextSize SoftCanvas::MeasureText(std::string_view text, int width) {
-  const auto lines = softtext::Layout(text, width, font_.Bold());
+  const auto lines = softtext::Layout(text, Unscaled(width), font_.Bold());
   TextSize size;
   for (const auto& line : lines) size.width = std::max(size.width, line.width);
-  size.height = static_cast<int>(lines.size()) * softfont::kLineHeight;
+  size.width = Scaled(size.width);
+  size.height = Scaled(static_cast<int>(lines.size()) * softfont::kLineHeight);
   return size;
 }
 
+void SoftCanvas::PutFontPixel(int left, int top, int x, int y, Rgb colour) {
+  const int x1 = left + ScaleFloor(x, dpi_), x2 = left + ScaleFloor(x + 1, dpi_);
+  const int y1 = top + ScaleFloor(y, dpi_), y2 = top + ScaleFloor(y + 1, dpi_);
+  for (int row = y1; row < y2; ++row)
+    for (int col = x1; col < x2; ++col) PutPixel(col, row, colour);
+}
+
+// The text is laid out in the font's own pixels, in the rectangle's width
+// at 96 dots per inch (rounded up, so that a width measured at the scale
+// holds the text it was measured for), and each pixel drawn as its block at the canvas's scale.
 void SoftCanvas::DrawText(std::string_view text, const Rect& r, Rgb colour) {
   const bool bold = font_.Bold();
-  const auto lines = softtext::Layout(text, r.right - r.left, bold);
-  int top = r.top;
+  const int width = Unscaled(r.right - r.left);
+  const auto lines = softtext::Layout(text, width, bold);
+  int top = 0;
   for (const auto& line : lines) {
-    int x = r.left + (r.right - r.left - line.width) / 2;
+    int x = (width - line.width) / 2;
     for (const auto& ch : line.chars) {
       const softfont::Glyph& g = softfont::GlyphFor(ch.code);
       for (int row = -2; row <= 8; ++row) {
         for (int col = 0; col < g.width; ++col) {
           if (!g.Ink(col, row)) continue;
-          PutPixel(x + col, top + softfont::kTopRow + row, colour);
-          if (bold) PutPixel(x + col + 1, top + softfont::kTopRow + row, colour);
+          PutFontPixel(r.left, r.top, x + col, top + softfont::kTopRow + row, colour);
+          if (bold) PutFontPixel(r.left, r.top, x + col + 1, top + softfont::kTopRow + row, colour);
         }
       }
       const int inkWidth = g.width + (bold ? 1 : 0);
-      if (ch.underline || font_.underline) Span(x, x + inkWidth, top + softfont::kUnderlineRow, colour);
-      if (font_.strikeout) Span(x, x + softfont::Advance(ch.code, bold), top + softfont::kTopRow + 4, colour);
+      if (ch.underline || font_.underline)
+        for (int i = 0; i < inkWidth; ++i) PutFontPixel(r.left, r.top, x + i, top + softfont::kUnderlineRow, colour);
+      if (font_.strikeout)
+        for (int i = 0; i < softfont::Advance(ch.code, bold); ++i)
+          PutFontPixel(r.left, r.top, x + i, top + softfont::kTopRow + 4, colour);
       x += softfont::Advance(ch.code, bold);
     }
     top += softfont::kLineHeight;

@@ -26,6 +26,10 @@ class SoftCanvas final : public Canvas {
   void InvertFocusRect(const Rect& r) override;
 
   void SetFont(const FontSpec& font) override { font_ = font; }
+  // The built-in font's drawings are made for 96 dots per inch; at another
+  // scale each of their pixels becomes a block of the scaled size.
+  void SetDpi(int dpi) override { dpi_ = dpi > 0 ? dpi : dpi_; }
+  int Dpi() const { return dpi_; }
   TextSize MeasureText(std::string_view text, int width) override;
   void DrawText(std::string_view text, const Rect& r, Rgb colour) override;
 
@@ -41,13 +45,26 @@ class SoftCanvas final : public Canvas {
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < image_.width && y < image_.height; }
   void Span(int x1, int x2, int y, Rgb colour);  // x1..x2-1 on row y, clipped
 
+  // A length of the built-in font's drawings at the canvas's scale.
+  int Scaled(int length) const { return length * dpi_ / 96; }
+  // A length at the canvas's scale in the drawings' pixels, rounded up.
+  int Unscaled(int length) const { return length >= 0 ? (length * 96 + dpi_ - 1) / dpi_ : length * 96 / dpi_; }
+  // The block of the scaled drawing for the font pixel (x, y) of text placed at (left, top).
+  void PutFontPixel(int left, int top, int x, int y, Rgb colour);
+
   Image image_;
   FontSpec font_;
+  int dpi_ = 96;
 };
 
 // The system colours of the simulated desktop, by index (the classic grey
 // scheme of the window system); nullopt for an index it does not have.
 std::optional<Rgb> SimSystemColor(int index);
+// The simulated desktop's colour scheme: the classic one, or a high-contrast
+// one (white text on black). It holds for every canvas, as the system's
+// colours hold for every program.
+void SetSimHighContrast(bool on);
+bool SimHighContrast();
 
 // Copies `src` onto `dst` at (x, y), only the pixels inside `shape`: how the
 // simulated desktop shows a shaped window over its parent.

@@ -44,6 +44,7 @@ struct Dib24 {
 
 GdiCanvas::GdiCanvas() {
   dc_ = CreateCompatibleDC(nullptr);
+  if (const int screen = GetDeviceCaps(dc_, LOGPIXELSY); screen > 0) dpi_ = screen;
   SetFont(FontSpec{});
 }
 
@@ -125,7 +126,7 @@ void GdiCanvas::InvertFocusRect(const Rect& r) {
 
 void GdiCanvas::SetFont(const FontSpec& font) {
   LOGFONTW lf{};
-  lf.lfHeight = -static_cast<LONG>(std::lround(font.size * GetDeviceCaps(dc_, LOGPIXELSY) / 72.0));
+  lf.lfHeight = -static_cast<LONG>(std::lround(font.size * dpi_ / 72.0));
   lf.lfWeight = font.weight;
   lf.lfItalic = font.italic;
   lf.lfUnderline = font.underline;

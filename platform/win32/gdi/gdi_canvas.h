@@ -30,6 +30,7 @@ class GdiCanvas final : public Canvas {
   void InvertFocusRect(const Rect& r) override;
 
   void SetFont(const FontSpec& font) override;
+  void SetDpi(int dpi) override { dpi_ = dpi > 0 ? dpi : dpi_; }
   TextSize MeasureText(std::string_view text, int width) override;
   void DrawText(std::string_view text, const Rect& r, Rgb colour) override;
 
@@ -46,6 +47,7 @@ class GdiCanvas final : public Canvas {
   HBITMAP bitmap_ = nullptr, oldBitmap_ = nullptr;
   HFONT font_ = nullptr, oldFont_ = nullptr;
   int width_ = 0, height_ = 0;
+  int dpi_ = 96;
 };
 
 // A window shape as a GDI region (the caller owns it, or hands it to
