@@ -35,6 +35,16 @@ std::optional<ButtonAction> ParseButtonAction(std::string_view word, std::string
   const platform::text::FirstWord words = platform::text::SplitFirstWord(arg);
   const std::string_view first = words.word, rest = words.rest;
   if (word == "button") {
+    static constexpr std::pair<std::string_view, ButtonAction::Kind> kSwitches[] = {
+        {"enabled", ButtonAction::Enabled}, {"visible", ButtonAction::Visible},
+        {"checkbox", ButtonAction::CheckBox}, {"value", ButtonAction::Value}};
+    for (const auto& [name, kind] : kSwitches) {
+      if (first != name) continue;
+      if (rest != "on" && rest != "off") return Fail(error, "expected: button " + std::string(name) + " on|off");
+      a.kind = kind;
+      a.on = rest == "on";
+      return a;
+    }
     const platform::text::FirstWord size = platform::text::SplitFirstWord(rest);
     const std::size_t x = size.word.find('x');
     a.kind = ButtonAction::Place;

@@ -9,6 +9,9 @@
 //   key down|up CODE              a key by its window-system code (32 space,
 //                                 37..40 the arrows, 65..90 the letters)
 //   focus, blur                   the button gains or loses the keyboard focus
+//   button enabled|visible|checkbox|value on|off
+//                                 its Enabled, its window shown, its
+//                                 CheckBoxBehaviour, its Value
 #pragma once
 
 #include <optional>
@@ -18,13 +21,14 @@
 namespace mw::scenario {
 
 struct ButtonAction {
-  enum Kind { Place, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Focus, Blur };
+  enum Kind { Place, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Focus, Blur, Enabled, Visible, CheckBox, Value };
   Kind kind = Place;
   int type = 0;           // Place: the ButtonType
   int x = 0, y = 0;       // Place: width, height; MouseMove: the point
   int button = 0;         // MouseDown/Up: 1 left, 2 right, 4 middle
   int code = 0;           // KeyDown/Up: the key code
   std::optional<std::string> caption;  // Place: the caption, when one is given
+  bool on = false;        // Enabled, Visible, CheckBox, Value
 };
 
 // word: one of the directive words above; nullopt with an error when the

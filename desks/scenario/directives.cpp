@@ -468,7 +468,7 @@ constexpr Directive kDirectives[] = {
     {"accessible", "Auto|Copy|Edit|Help|SetPost|Cancel|button", ParseAccessible},
     {"dpi", "Form1|Form2 N", ParseDpi},
     {"syscolors", "contrast|normal", ParseSysColors},
-    {"button", "TYPE WxH [CAPTION]", ParseButton},
+    {"button", "TYPE WxH [CAPTION], enabled on|off, visible on|off, checkbox on|off, value on|off", ParseButton},
     {"mouse", "move X Y, down|up left|right|middle", ParseButton},
     {"key", "down|up CODE", ParseButton},
     {"focus", "", ParseButton},

@@ -205,6 +205,19 @@ void SimButtonStage::Apply(const scenario::ButtonAction& action) {
     case A::KeyUp: p.input.KeyReleased(code); break;
     case A::Focus: p.input.FocusGained(); break;
     case A::Blur: p.input.FocusLost(); break;
+    case A::Enabled:
+      p.button.SetEnabled(action.on);
+      break;
+    case A::Visible:
+      desk_.Window(p.window)->visible = action.on;
+      if (action.on) {
+        p.button.Show();
+      } else {
+        p.button.Hide();
+      }
+      break;
+    case A::CheckBox: p.button.SetCheckBoxBehaviour(action.on); break;
+    case A::Value: p.button.SetValue(action.on); break;
     case A::Place: break;
   }
   p.ReportFace();
