@@ -1,5 +1,7 @@
 #include "desks/scenario/runner.h"
 
+#include <initializer_list>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -128,14 +130,20 @@ std::vector<std::string> Runner::GeometryLines(bool settings) {
   const std::optional<DeskActions::Geometry> g = desk_.WindowGeometry(window);
   if (!g) return {};
   const std::string prefix = settings ? "Form2 " : "Form1 ";
-  auto size = [](int w, int h) { return std::to_string(w) + "x" + std::to_string(h); };
-  std::vector<std::string> lines = {prefix + "client " + size(g->width, g->height) + " dpi " + std::to_string(g->dpi)};
+  // Joined piece by piece (GCC 12 at -O3 sees a false overlap in long chains of +).
+  auto join = [](std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view p : parts) out.append(p);
+    return out;
+  };
+  auto n = [](int v) { return std::to_string(v); };
+  std::vector<std::string> lines = {
+      join({prefix, "client ", n(g->width), "x", n(g->height), " dpi ", n(g->dpi)})};
   const FormKind form = settings ? FormKind::Settings : FormKind::Main;
   for (const ControlPlace& c : ControlsOf(form))
     for (const DeskActions::ControlBox& box : g->controls)
       if (box.id == c.id)
-        lines.push_back(prefix + std::string(c.name) + " " + std::to_string(box.x) + "," + std::to_string(box.y) + " " +
-                        size(box.width, box.height));
+        lines.push_back(join({prefix, c.name, " ", n(box.x), ",", n(box.y), " ", n(box.width), "x", n(box.height)}));
   return lines;
 }
 
@@ -162,7 +170,8 @@ void Runner::ReportFocus() {
     const FormKind form = settings ? FormKind::Settings : FormKind::Main;
     for (const ControlPlace& c : ControlsOf(form))
       if (desk_.Control(place.window, c.id) == place.control) name = c.name;
-    text += " " + std::string(name.empty() ? "?" : name);
+    text += ' ';
+    text.append(name.empty() ? std::string_view("?") : name);
   }
   desk_.Report("focused", text);
 }
@@ -171,7 +180,9 @@ void Runner::ReportFocus() {
 // that hold: unavailable, focusable, focused, pressed, checked.
 std::string DescribeAccessible(const button::AccessibleReading& r) {
   std::string text = r.checkButton ? "check button" : "push button";
-  text += " \"" + r.name + "\" \"" + r.shortcut + "\"";
+  for (std::string_view piece : {std::string_view(" \""), std::string_view(r.name), std::string_view("\" \""),
+                                 std::string_view(r.shortcut), std::string_view("\"")})
+    text.append(piece);
   const std::pair<bool, const char*> states[] = {{r.unavailable, "unavailable"}, {r.focusable, "focusable"},
                                                   {r.focused, "focused"},         {r.pressed, "pressed"},
                                                   {r.checked, "checked"}};

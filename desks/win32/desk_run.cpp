@@ -236,4 +236,15 @@ void DeskRun::UseButton(const scenario::ButtonAction&) {
 
 void DeskRun::SetWallClock(int) {}  // the real wall clock is not ours to set
 
+// Placeholders of the keyboard, screen-reader and scale directives.
+void DeskRun::PressKeys(platform::Hwnd, const scenario::KeysAction&) { Fail("keys: not yet on the test desk"); }
+scenario::DeskActions::FocusPlace DeskRun::FocusNow() { return {}; }
+std::optional<button::AccessibleReading> DeskRun::ReadAccessible(platform::Hwnd, std::string& error) {
+  error = "not yet on the test desk";
+  return std::nullopt;
+}
+void DeskRun::ChangeDpi(platform::Hwnd, int) { Fail("dpi: not yet on the test desk"); }
+void DeskRun::SetSystemColors(bool) { Fail("syscolors: not yet on the test desk"); }
+std::optional<scenario::DeskActions::Geometry> DeskRun::WindowGeometry(platform::Hwnd) { return std::nullopt; }
+
 }  // namespace mw::desk

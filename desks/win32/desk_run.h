@@ -70,6 +70,12 @@ class DeskRun final : private scenario::DeskActions {
   void ToPlayer(const scenario::PlayerAction& action) override;
   void ToSession(const scenario::SessionAction& action) override;
   void UseButton(const scenario::ButtonAction& action) override;
+  void PressKeys(platform::Hwnd window, const scenario::KeysAction& keys) override;
+  FocusPlace FocusNow() override;
+  std::optional<button::AccessibleReading> ReadAccessible(platform::Hwnd control, std::string& error) override;
+  void ChangeDpi(platform::Hwnd window, int dpi) override;
+  void SetSystemColors(bool contrast) override;
+  std::optional<Geometry> WindowGeometry(platform::Hwnd window) override;
   void SetWallClock(int secondsSinceMidnight) override;
   // "resources gdi N windows M memory K peak P": the program's GDI objects,
   // its windows, its working set and peak working set in KiB.

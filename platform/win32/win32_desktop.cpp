@@ -229,8 +229,10 @@ void Win32Desktop::PressEnter(Hwnd target) {
   PostMessageA(H(target), WM_KEYUP, VK_RETURN, up);
 }
 
-Hwnd Win32Desktop::CreateFormWindow(const char* windowClass, std::string_view caption, int width, int height,
-                                    platform::WndProc proc) {
+Hwnd Win32Desktop::CreateFormWindow(const char* windowClass, std::string_view caption, int widthTwips,
+                                    int heightTwips, platform::WndProc proc) {
+  const int width = platform::TwipsToPixels(widthTwips, ScreenDpi());
+  const int height = platform::TwipsToPixels(heightTwips, ScreenDpi());
   HINSTANCE instance = GetModuleHandleA(nullptr);
   const std::wstring className = Wide(windowClass);
   WNDCLASSEXW wc = ProgramWindowClass(className, Trampoline);
@@ -249,17 +251,32 @@ Hwnd Win32Desktop::CreateFormWindow(const char* windowClass, std::string_view ca
   return W(hwnd);
 }
 
-Hwnd Win32Desktop::CreateMainWindow(std::string_view caption, platform::WndProc proc) {
-  return CreateFormWindow(platform::kMainWindowClass, caption, MulDiv(3855, Dpi(), 1440), MulDiv(1620, Dpi(), 1440),
-                          proc);
+Hwnd Win32Desktop::CreateMainWindow(std::string_view caption, int widthTwips, int heightTwips,
+                                    platform::WndProc proc) {
+  return CreateFormWindow(platform::kMainWindowClass, caption, widthTwips, heightTwips, proc);
 }
 
-Hwnd Win32Desktop::CreateSettingsWindow(std::string_view caption, platform::WndProc proc) {
-  return CreateFormWindow(platform::kSettingsWindowClass, caption, MulDiv(3735, Dpi(), 1440),
-                          MulDiv(2400, Dpi(), 1440), proc);
+Hwnd Win32Desktop::CreateSettingsWindow(std::string_view caption, int widthTwips, int heightTwips,
+                                        platform::WndProc proc) {
+  return CreateFormWindow(platform::kSettingsWindowClass, caption, widthTwips, heightTwips, proc);
 }
 
-int Win32Desktop::Dpi() {
+// Placeholders of the keyboard and scale operations, to be done properly.
+Hwnd Win32Desktop::Control(Hwnd window, int id) { return W(GetDlgItem(H(window), id)); }
+int Win32Desktop::WindowDpi(Hwnd) { return ScreenDpi(); }
+void Win32Desktop::PlaceControl(Hwnd control, int x, int y, int width, int height, int) {
+  SetWindowPos(H(control), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+void Win32Desktop::MoveWindow(Hwnd window, const platform::WindowRect& r) {
+  SetWindowPos(H(window), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+Hwnd Win32Desktop::Focus() { return W(GetFocus()); }
+void Win32Desktop::SetFocus(Hwnd hwnd) { ::SetFocus(H(hwnd)); }
+Hwnd Win32Desktop::NextTabStop(Hwnd window, Hwnd from, bool backward) {
+  return W(GetNextDlgTabItem(H(window), H(from), backward ? TRUE : FALSE));
+}
+
+int Win32Desktop::ScreenDpi() {
   HDC screen = GetDC(nullptr);
   const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
   if (screen) ReleaseDC(nullptr, screen);

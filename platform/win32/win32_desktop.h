@@ -37,7 +37,13 @@ class Win32Desktop final : public platform::Desktop {
   Hwnd CreateSettingsWindow(std::string_view caption, int widthTwips, int heightTwips,
                             platform::WndProc proc) override;
   Hwnd CreateControl(Hwnd window, const platform::ControlSpec& spec) override;
-  int Dpi() override;
+  Hwnd Control(Hwnd window, int id) override;
+  int WindowDpi(Hwnd window) override;
+  void PlaceControl(Hwnd control, int x, int y, int width, int height, int dpi) override;
+  void MoveWindow(Hwnd window, const platform::WindowRect& outer) override;
+  Hwnd Focus() override;
+  void SetFocus(Hwnd hwnd) override;
+  Hwnd NextTabStop(Hwnd window, Hwnd from, bool backward) override;
   void DestroyWindow(Hwnd) override;
   platform::PrevProc ReplaceWindowProc(Hwnd, platform::WndProc proc) override;
   LResult CallWindowProc(platform::PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) override;
@@ -67,8 +73,9 @@ class Win32Desktop final : public platform::Desktop {
   static std::map<Hwnd, platform::ProcChain>& Chains();
 
  private:
-  Hwnd CreateFormWindow(const char* windowClass, std::string_view caption, int width, int height,
+  Hwnd CreateFormWindow(const char* windowClass, std::string_view caption, int widthTwips, int heightTwips,
                         platform::WndProc proc);
+  int ScreenDpi();
   double ticksPerSecond_ = 1;
   MediaSessions media_;
 };
