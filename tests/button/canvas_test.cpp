@@ -153,6 +153,31 @@ TEST(SoftCanvasText, DrawsCentredWithAccessKeyUnderlined) {
   EXPECT_EQ(canvas.GetPixel(19, 0), kBack) << "background kept";
 }
 
+// At another scale each pixel of the font becomes a block: at 192 dots per
+// inch the text measures twice as much and "I" stands twice as wide and
+// high; at 144 the blocks are one and two pixels by turns.
+TEST(SoftCanvasText, ScalesWithTheDotsPerInch) {
+  SoftCanvas plain;
+  const TextSize at96 = plain.MeasureText("Set Post", 200);
+  for (const auto& [dpi, scale] : {std::pair{192, 2.0}, std::pair{144, 1.5}}) {
+    SoftCanvas canvas;
+    canvas.SetDpi(dpi);
+    const TextSize size = canvas.MeasureText("Set Post", 400);
+    EXPECT_EQ(size.width, static_cast<int>(at96.width * scale)) << dpi;
+    EXPECT_EQ(size.height, static_cast<int>(at96.height * scale)) << dpi;
+    EXPECT_EQ(canvas.MeasureText("Set Post", size.width).height, size.height) << "the measured width holds the text";
+  }
+  SoftCanvas canvas(80, 26);
+  canvas.SetDpi(192);
+  canvas.Clear(kBack);
+  canvas.DrawText("&I", {0, 0, 80, 26}, kInk);
+  // As at 96 (x 18, row 3, underline row 11), each pixel doubled.
+  for (const auto& [x, y] : {std::pair{36, 6}, std::pair{37, 7}, std::pair{40, 6}, std::pair{38, 22}, std::pair{39, 23}})
+    EXPECT_EQ(canvas.GetPixel(x, y), kInk) << x << "," << y;
+  for (const auto& [x, y] : {std::pair{35, 6}, std::pair{36, 5}, std::pair{38, 0}})
+    EXPECT_EQ(canvas.GetPixel(x, y), kBack) << x << "," << y;
+}
+
 TEST(SoftCanvasText, EveryLatinLetterHasItsOwnGlyph) {
   const softfont::Glyph& unknown = softfont::ReplacementBox();
   for (char32_t c = 0xC0; c <= 0xFF; ++c) {

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "desks/sim/sim_screenshot.h"
+#include "platform/messages.h"
+#include "platform/sim/sim_facet_button.h"
 #include "sim_fixture.h"
 #include "windows/devil.h"
 #include "windows/layout.h"
@@ -90,6 +92,90 @@ TEST_F(WindowsTest, ThePictureOfTheWindowFollowsTheButtonsShapes) {
   EXPECT_EQ(cut[kHelpId], 12);
   EXPECT_EQ(cut[kCopyId], 4);
   EXPECT_EQ(cut[kEditId], 4);
+}
+
+// A change of scale places every control of the window again from its
+// twips, and a facetButton's surface takes the new size; back at 96 dots
+// per inch every control is where it was. The window takes the size the
+// system suggests, its old size scaled, which may round a pixel away from
+// its twips.
+TEST_F(WindowsTest, AChangeOfScaleLaysTheWindowOutAgain) {
+  StartAll();
+  const sim::Hwnd main = Form().hwnd;
+  auto check = [&](int dpi) {
+    const sim::SimWindow* w = Desk().Window(main);
+    EXPECT_NEAR(w->width, TwipsToPixels(kForm1Width, dpi), 1) << dpi;
+    EXPECT_NEAR(w->height, TwipsToPixels(kForm1Height, dpi), 1) << dpi;
+    EXPECT_EQ(Desk().WindowDpi(main), dpi);
+    for (const ControlPlace& c : ControlsOf(FormKind::Main)) {
+      const sim::SimWindow* control = Desk().Window(Desk().Control(main, c.id));
+      ASSERT_NE(control, nullptr) << c.name;
+      EXPECT_EQ(control->x, TwipsToPixels(c.left, dpi)) << c.name << " at " << dpi;
+      EXPECT_EQ(control->y, TwipsToPixels(c.top, dpi)) << c.name << " at " << dpi;
+      EXPECT_EQ(control->width, TwipsToPixels(c.width, dpi)) << c.name << " at " << dpi;
+      EXPECT_EQ(control->height, TwipsToPixels(c.height, dpi)) << c.name << " at " << dpi;
+      if (control->surface) {
+        EXPECT_EQ(control->surface().size(), static_cast<std::size_t>(control->width * control->height)) << c.name;
+      }
+    }
+  };
+  check(96);
+  for (int dpi : {144, 192, 120, 96}) {
+    Desk().ChangeDpi(main, dpi);
+    check(dpi);
+  }
+}
+
+// The focus: the first control when a window is shown, none of the program's
+// while another program is in front, the control that had it when the
+// window comes back; a control that has been hidden since gives way to the
+// first one.
+TEST_F(WindowsTest, EachWindowKeepsItsKeyboardFocus) {
+  StartAll();
+  const sim::Hwnd main = Form().hwnd;
+  const sim::Hwnd copy = Desk().Control(main, kCopyId), help = Desk().Control(main, kHelpId);
+  EXPECT_EQ(Desk().Focus(), copy);
+  Desk().SetFocus(help);
+  EXPECT_EQ(Desk().Focus(), help);
+  const sim::Hwnd other = Desk().CreateSimWindow("Other", "Other", 0, sim::kStrangerProcess, nullptr);
+  Desk().ActivateWindow(other);
+  EXPECT_EQ(Desk().Focus(), 0u);
+  Desk().ActivateWindow(main);
+  EXPECT_EQ(Desk().Focus(), help);
+  Desk().ActivateWindow(other);
+  Desk().Window(help)->visible = false;
+  Desk().ActivateWindow(main);
+  EXPECT_EQ(Desk().Focus(), copy);
+  Desk().Window(help)->visible = true;
+  Desk().SetFocus(help);
+  Desk().ShowWindow(main, false);
+  Desk().ShowWindow(main, true);
+  EXPECT_EQ(Desk().Focus(), copy) << "a window that is shown starts at its first control";
+}
+
+// Enter and Esc reach the window as WM_COMMAND 1 and 2, which no control
+// has: nothing happens.
+TEST_F(WindowsTest, TheDialogKeysCommandsDoNothing) {
+  StartAll();
+  Events();
+  for (platform::WParam id : {platform::WParam{1}, platform::WParam{2}})
+    Desk().SendMessage(Form().hwnd, wm::Command, id, 0);
+  RunFor(1);
+  EXPECT_EQ(Events(), std::vector<std::string>{});
+  EXPECT_TRUE(Desk().IsWindowVisible(Form().hwnd));
+}
+
+// The buttons take the system's colours anew when they change: their faces
+// are painted with the high-contrast scheme, and again with the usual one.
+TEST_F(WindowsTest, AChangeOfTheSystemColoursRepaintsTheButtons) {
+  StartAll();
+  const sim::SimWindow* copy = Desk().Window(Desk().Control(Form().hwnd, kCopyId));
+  const std::vector<std::uint32_t> usual = copy->surface();
+  Desk().SetHighContrast(true);
+  const std::vector<std::uint32_t> contrast = copy->surface();
+  EXPECT_NE(contrast, usual);
+  Desk().SetHighContrast(false);
+  EXPECT_EQ(copy->surface(), usual);
 }
 
 }  // namespace
