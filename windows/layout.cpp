@@ -1,6 +1,8 @@
 #include "windows/layout.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "windows/form1.h"
 #include "windows/form2.h"
@@ -83,23 +85,28 @@ std::string_view ControlName(FormKind form, int id) {
   return {};
 }
 
-void BuildForm1Controls(Form1& form) {
-  const int dpi = Desk().WindowDpi(form.hwnd);
-  for (const ControlPlace& c : kForm1Controls) {
-    const platform::Hwnd control = Create(form.hwnd, c, dpi);
-    if (c.id == kLabel1Id) form.label1Field = control;
-    if (c.id == kText2Id) form.text2Field = control;
+namespace {
+
+// Creates the window's controls at its scale; each field named in `keep`
+// has its window kept there.
+void Build(FormKind form, platform::Hwnd window, std::initializer_list<std::pair<int, platform::Hwnd*>> keep) {
+  const int dpi = Desk().WindowDpi(window);
+  for (const ControlPlace& c : ControlsOf(form)) {
+    const platform::Hwnd control = Create(window, c, dpi);
+    for (const auto& [id, kept] : keep)
+      if (c.id == id) *kept = control;
   }
 }
 
+}  // namespace
+
+void BuildForm1Controls(Form1& form) {
+  Build(FormKind::Main, form.hwnd, {{kLabel1Id, &form.label1Field}, {kText2Id, &form.text2Field}});
+}
+
 void BuildForm2Controls(Form2& form) {
-  const int dpi = Desk().WindowDpi(form.hwnd);
-  for (const ControlPlace& c : kForm2Controls) {
-    const platform::Hwnd control = Create(form.hwnd, c, dpi);
-    if (c.id == kStatFieldId) form.text1Field = control;
-    if (c.id == kSongFieldId) form.text2Field = control;
-    if (c.id == kInitialFieldId) form.text3Field = control;
-  }
+  Build(FormKind::Settings, form.hwnd,
+        {{kStatFieldId, &form.text1Field}, {kSongFieldId, &form.text2Field}, {kInitialFieldId, &form.text3Field}});
 }
 
 void PlaceControls(FormKind form, platform::Hwnd window, int dpi) {

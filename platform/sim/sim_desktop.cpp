@@ -279,10 +279,9 @@ void SimDesktop::PressEnter(Hwnd target) {
 
 // The program's windows: their client area at the desktop's 96 dots per
 // inch; the simulated desktop draws no frame around them.
-Hwnd SimDesktop::CreateMainWindow(std::string_view caption, int widthTwips, int heightTwips,
-                                  platform::WndProc proc) {
-  const Hwnd hwnd = CreateSimWindow(platform::kMainWindowClass, std::string(caption), 0,
-                                    kProgramProcess, nullptr);
+Hwnd SimDesktop::CreateProgramWindow(const char* windowClass, std::string_view caption, int widthTwips,
+                                     int heightTwips, platform::WndProc proc) {
+  const Hwnd hwnd = CreateSimWindow(windowClass, std::string(caption), 0, kProgramProcess, nullptr);
   SimWindow* w = Window(hwnd);
   w->procs.emplace(proc);
   w->routesDialogKeys = true;
@@ -291,16 +290,14 @@ Hwnd SimDesktop::CreateMainWindow(std::string_view caption, int widthTwips, int 
   return hwnd;
 }
 
+Hwnd SimDesktop::CreateMainWindow(std::string_view caption, int widthTwips, int heightTwips,
+                                  platform::WndProc proc) {
+  return CreateProgramWindow(platform::kMainWindowClass, caption, widthTwips, heightTwips, proc);
+}
+
 Hwnd SimDesktop::CreateSettingsWindow(std::string_view caption, int widthTwips, int heightTwips,
                                       platform::WndProc proc) {
-  const Hwnd hwnd = CreateSimWindow(platform::kSettingsWindowClass, std::string(caption), 0,
-                                    kProgramProcess, nullptr);
-  SimWindow* w = Window(hwnd);
-  w->procs.emplace(proc);
-  w->routesDialogKeys = true;
-  w->width = platform::TwipsToPixels(widthTwips, w->dpi);
-  w->height = platform::TwipsToPixels(heightTwips, w->dpi);
-  return hwnd;
+  return CreateProgramWindow(platform::kSettingsWindowClass, caption, widthTwips, heightTwips, proc);
 }
 
 Hwnd SimDesktop::CreateControl(Hwnd window, const platform::ControlSpec& spec) {

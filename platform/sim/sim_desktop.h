@@ -220,6 +220,8 @@ class SimDesktop final : public platform::Desktop {
   LResult Dispatch(Hwnd, std::uint32_t msg, WParam, LParam);
   void RunFirstEvent();
   Hwnd Root(Hwnd hwnd);
+  Hwnd CreateProgramWindow(const char* windowClass, std::string_view caption, int widthTwips, int heightTwips,
+                           platform::WndProc proc);
   // One key message as the window system hands it to the focused window's
   // program, which routes the dialog keys when its loop does.
   void DeliverKey(Hwnd top, std::uint32_t msg, WParam w, std::int16_t shift);
