@@ -3,12 +3,14 @@
 #include "platform/win32/window_class.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "button/facet_button.h"
 #include "button/property_bag.h"
 #include "button/window_input.h"
+#include "platform/win32/accessible_button.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/gdi/gdi_canvas.h"
 #include "platform/win32/gdi/window_pixels.h"
@@ -44,10 +46,15 @@ class ButtonWindow final : public button::ButtonSite {
     button_.Resize(width, height);
     button_.OnCreated();
     button_.Show();
+    access_.emplace(hwnd, button_);
   }
 
   LRESULT Handle(UINT msg, WPARAM w, LPARAM l) {
     const int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
+    if (msg == AccessiblePressMessage()) {  // a screen reader's "Press"
+      button_.OnAccessKey();
+      return 0;
+    }
     switch (msg) {
       case WM_PAINT: {
         PAINTSTRUCT ps;
@@ -78,6 +85,10 @@ class ButtonWindow final : public button::ButtonSite {
       case WM_SETFOCUS: input_.FocusGained(); return 0;
       case WM_KILLFOCUS: input_.FocusLost(); return 0;
       case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_BUTTON;
+      case WM_GETOBJECT:
+        if (access_)
+          if (const std::optional<LRESULT> answer = access_->Answer(w, l)) return *answer;
+        break;
       case WM_TIMER:
         if (w == kOverTimerId) button_.OnOverTimer();
         return 0;
@@ -92,7 +103,15 @@ class ButtonWindow final : public button::ButtonSite {
     return DefWindowProcW(hwnd, msg, w, l);
   }
 
-  void Destroyed() { button_.OnDestroyed(); }
+  void Destroyed() {
+    access_.reset();
+    button_.OnDestroyed();
+  }
+
+  // Readers hear of what the message changed in the button's name or states.
+  void Handled() {
+    if (access_) access_->Notice();
+  }
 
   // --- events: a click is the parent's
   void Click() override {
@@ -171,6 +190,7 @@ class ButtonWindow final : public button::ButtonSite {
   button::FacetButton button_;
   button::ButtonWindowInput input_;
   HCURSOR cursor_ = nullptr;
+  std::optional<ButtonAccessibility> access_;
 };
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
@@ -182,7 +202,9 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     delete self;
     return DefWindowProcW(hwnd, msg, w, l);
   }
-  return self->Handle(msg, w, l);
+  const LRESULT result = self->Handle(msg, w, l);
+  if (GetPropA(hwnd, kSelf) == self) self->Handled();  // unless the message ended the window
+  return result;
 }
 
 }  // namespace
