@@ -7,13 +7,16 @@
 //   change it;
 // - the default action clicks the button once, after the reader's call has
 //   returned;
+// - its place, what a point hits, and its parent (its window's object);
 // - a reader that holds the object after the window is gone gets an error,
 //   in this process and in the other, and nothing breaks.
 // Prints one line a check and ends with the number that failed.
 #include <oleacc.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +142,114 @@ HWND MakeButton(HWND parent) {
   return reinterpret_cast<HWND>(mw::win32::CreateFacetButtonWindow(reinterpret_cast<mw::platform::Hwnd>(parent), spec));
 }
 
+// The reading, and the change events, as the focus and the mouse change the
+// button.
+void CheckReadingAndEvents() {
+  const std::string plain = R"(push button "Set Post" "Alt+P" focusable)";
+  Check(Reading(button) == plain, "the reading in the button's own process: " + Reading(button));
+
+  events.clear();
+  SetFocus(button);
+  Pump(50);
+  Check(Reading(button) == plain + " focused", "focused: " + Reading(button));
+  Check(events == std::vector<std::string>{"state"}, "one state change event as the focus comes (" +
+                                                         std::to_string(events.size()) + " events)");
+
+  events.clear();
+  SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 12));
+  Pump(50);
+  Check(Reading(button) == plain + " focused pressed", "held down by the mouse: " + Reading(button));
+  SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(40, 12));
+  Pump(50);
+  Check(Reading(button) == plain + " focused", "let go: " + Reading(button));
+  Check(events == std::vector<std::string>{"state", "state"}, "a state change event each way (" +
+                                                                   std::to_string(events.size()) + " events)");
+  Check(clicks == 1, "the mouse's click (" + std::to_string(clicks) + ")");
+}
+
+// The default action, where the object is, and its parent, from this process.
+void CheckObject() {
+  clicks = 0;
+  if (IAccessible* object = ObjectOf(button)) {
+    const HRESULT hr = object->accDoDefaultAction(Self());
+    Check(hr == S_OK && clicks == 0, "\"Press\" returns at once (" + Hex(hr) + "), before the click");
+    Pump(50);
+    Check(clicks == 1, "then the click comes, once (" + std::to_string(clicks) + ")");
+    VARIANT other = Self();
+    other.lVal = 1;
+    Check(object->accDoDefaultAction(other) == E_INVALIDARG, "a child it does not have is refused");
+
+    // Where it is, for a reader that follows the focus or the mouse.
+    RECT r;
+    GetWindowRect(button, &r);
+    LONG x = 0, y = 0, w = 0, h = 0;
+    const HRESULT at = object->accLocation(&x, &y, &w, &h, Self());
+    Check(at == S_OK && x == r.left && y == r.top && w == r.right - r.left && h == r.bottom - r.top,
+          "its place is its window's (" + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) +
+              "x" + std::to_string(h) + ")");
+    VARIANT hit;
+    VariantInit(&hit);
+    const HRESULT inside = object->accHitTest(r.left + 5, r.top + 5, &hit);
+    Check(inside == S_OK && hit.vt == VT_I4 && hit.lVal == CHILDID_SELF, "a point inside hits it");
+    const HRESULT outside = object->accHitTest(r.right + 5, r.top, &hit);
+    Check(outside == S_FALSE && hit.vt == VT_EMPTY, "a point outside does not");
+    // Its parent is its window's object, as for any window's client area
+    // (Wine answers none of that object's calls, but knows its window).
+    IDispatch* up = nullptr;
+    IAccessible* parentObject = nullptr;
+    HWND parentWindow = nullptr;
+    if (SUCCEEDED(object->get_accParent(&up)) && up &&
+        SUCCEEDED(up->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&parentObject))))
+      WindowFromAccessibleObject(parentObject, &parentWindow);
+    Check(parentWindow == button, "its parent is its window's object");
+    if (parentObject) parentObject->Release();
+    if (up) up->Release();
+    object->Release();
+  } else {
+    Check(false, "no object from the button's own process");
+  }
+}
+
+// A reader in another process presses the button, holds the object while the
+// window goes, and asks again; one in this process does the same.
+void CheckReaderElsewhere() {
+  clicks = 0;
+  HANDLE hasIt = CreateEventW(nullptr, TRUE, FALSE, kReaderHasIt);
+  HANDLE gone = CreateEventW(nullptr, TRUE, FALSE, kWindowGone);
+  std::wstring command = L"\"" + SelfPath() + L"\" --reader " +
+                         std::to_wstring(static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(button)));
+  STARTUPINFOW si = {};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi = {};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+    Check(false, "the reader process could not be started");
+    return;
+  }
+  Check(PumpUntil(hasIt, 20000), "the other process has the object and pressed the button");
+  Pump(100);
+  Check(clicks == 1, "its \"Press\" clicked once (" + std::to_string(clicks) + ")");
+  IAccessible* held = ObjectOf(button);
+  DestroyWindow(button);
+  SetEvent(gone);
+  Check(PumpUntil(pi.hProcess, 20000), "the other process ended");
+  DWORD code = 99;
+  GetExitCodeProcess(pi.hProcess, &code);
+  Check(code == 0, "its call after the window was gone failed, and nothing broke (exit code " +
+                       std::to_string(code) + ")");
+  if (held) {
+    BSTR name = nullptr;
+    const HRESULT hr = held->get_accName(Self(), &name);
+    Check(hr == CO_E_OBJNOTCONNECTED && !name, "in this process too (" + Hex(hr) + ")");
+    held->Release();
+  } else {
+    Check(false, "no object held in this process");
+  }
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  CloseHandle(hasIt);
+  CloseHandle(gone);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,75 +276,9 @@ int main(int argc, char** argv) {
   SetFocus(parent);
   Pump(100);
 
-  const std::string plain = R"(push button "Set Post" "Alt+P" focusable)";
-  Check(Reading(button) == plain, "the reading in the button's own process: " + Reading(button));
-
-  events.clear();
-  SetFocus(button);
-  Pump(50);
-  Check(Reading(button) == plain + " focused", "focused: " + Reading(button));
-  Check(events == std::vector<std::string>{"state"}, "one state change event as the focus comes (" +
-                                                         std::to_string(events.size()) + " events)");
-
-  events.clear();
-  SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 12));
-  Pump(50);
-  Check(Reading(button) == plain + " focused pressed", "held down by the mouse: " + Reading(button));
-  SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(40, 12));
-  Pump(50);
-  Check(Reading(button) == plain + " focused", "let go: " + Reading(button));
-  Check(events == std::vector<std::string>{"state", "state"}, "a state change event each way (" +
-                                                                   std::to_string(events.size()) + " events)");
-  Check(clicks == 1, "the mouse's click (" + std::to_string(clicks) + ")");
-
-  // The default action, from this process.
-  clicks = 0;
-  if (IAccessible* object = ObjectOf(button)) {
-    const HRESULT hr = object->accDoDefaultAction(Self());
-    Check(hr == S_OK && clicks == 0, "\"Press\" returns at once (" + Hex(hr) + "), before the click");
-    Pump(50);
-    Check(clicks == 1, "then the click comes, once (" + std::to_string(clicks) + ")");
-    VARIANT other = Self();
-    other.lVal = 1;
-    Check(object->accDoDefaultAction(other) == E_INVALIDARG, "a child it does not have is refused");
-    object->Release();
-  } else {
-    Check(false, "no object from the button's own process");
-  }
-
-  // A reader in another process presses it, holds the object while the
-  // window goes, and asks again; one in this process does the same.
-  clicks = 0;
-  HANDLE hasIt = CreateEventW(nullptr, TRUE, FALSE, kReaderHasIt);
-  HANDLE gone = CreateEventW(nullptr, TRUE, FALSE, kWindowGone);
-  std::wstring command = L"\"" + SelfPath() + L"\" --reader " +
-                         std::to_wstring(static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(button)));
-  STARTUPINFOW si = {};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi = {};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-    Check(false, "the reader process could not be started");
-    return 1;
-  }
-  Check(PumpUntil(hasIt, 20000), "the other process has the object and pressed the button");
-  Pump(100);
-  Check(clicks == 1, "its \"Press\" clicked once (" + std::to_string(clicks) + ")");
-  IAccessible* held = ObjectOf(button);
-  DestroyWindow(button);
-  SetEvent(gone);
-  Check(PumpUntil(pi.hProcess, 20000), "the other process ended");
-  DWORD code = 99;
-  GetExitCodeProcess(pi.hProcess, &code);
-  Check(code == 0, "its call after the window was gone failed, and nothing broke (exit code " +
-                       std::to_string(code) + ")");
-  if (held) {
-    BSTR name = nullptr;
-    const HRESULT hr = held->get_accName(Self(), &name);
-    Check(hr == CO_E_OBJNOTCONNECTED && !name, "in this process too (" + Hex(hr) + ")");
-    held->Release();
-  } else {
-    Check(false, "no object held in this process");
-  }
+  CheckReadingAndEvents();
+  CheckObject();
+  CheckReaderElsewhere();
   UnhookWinEvent(hook);
   DestroyWindow(parent);
   std::printf("%d failed\n", failures);

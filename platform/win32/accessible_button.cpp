@@ -31,12 +31,23 @@ void Find(HMODULE library, const char* name, Fn& fn) {
   fn = library ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(library, name))) : nullptr;
 }
 
+// A library from the system's folder only: never a file of the same name
+// beside the program or in the current folder.
+HMODULE LoadSystemLibrary(const wchar_t* name) {
+  if (HMODULE library = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return library;
+  if (GetLastError() != ERROR_INVALID_PARAMETER) return nullptr;
+  // Windows Vista, and 7 without its loader update, know no such flag: the
+  // same folder by its full name.
+  wchar_t folder[MAX_PATH];
+  const UINT n = GetSystemDirectoryW(folder, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return nullptr;
+  return LoadLibraryW((std::wstring(folder, n) + L"\\" + name).c_str());
+}
+
 const AccessibilityLibraries& Libraries() {
   static const AccessibilityLibraries libraries = [] {
-    // From the system's folder only: never a file of the same name beside
-    // the program or in the current folder.
-    const auto load = [](const wchar_t* name) { return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32); };
-    HMODULE oleacc = load(L"oleacc.dll"), ole32 = load(L"ole32.dll"), oleaut32 = load(L"oleaut32.dll");
+    HMODULE oleacc = LoadSystemLibrary(L"oleacc.dll"), ole32 = LoadSystemLibrary(L"ole32.dll"),
+            oleaut32 = LoadSystemLibrary(L"oleaut32.dll");
     AccessibilityLibraries l;
     Find(oleacc, "LresultFromObject", l.lresultFromObject);
     Find(oleacc, "AccessibleObjectFromWindow", l.accessibleObjectFromWindow);
