@@ -50,11 +50,8 @@ class ButtonWindow final : public button::ButtonSite {
   }
 
   LRESULT Handle(UINT msg, WPARAM w, LPARAM l) {
+    if (const std::optional<LRESULT> answer = AnswerReader(msg, w, l)) return *answer;
     const int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
-    if (msg == AccessiblePressMessage()) {  // a screen reader's "Press"
-      button_.OnAccessKey();
-      return 0;
-    }
     switch (msg) {
       case WM_PAINT: {
         PAINTSTRUCT ps;
@@ -85,10 +82,6 @@ class ButtonWindow final : public button::ButtonSite {
       case WM_SETFOCUS: input_.FocusGained(); return 0;
       case WM_KILLFOCUS: input_.FocusLost(); return 0;
       case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_BUTTON;
-      case WM_GETOBJECT:
-        if (access_)
-          if (const std::optional<LRESULT> answer = access_->Answer(w, l)) return *answer;
-        break;
       case WM_TIMER:
         if (w == kOverTimerId) button_.OnOverTimer();
         return 0;
@@ -108,6 +101,15 @@ class ButtonWindow final : public button::ButtonSite {
     button_.OnDestroyed();
   }
 
+  // Screen readers: the object for WM_GETOBJECT, and "Press".
+  std::optional<LRESULT> AnswerReader(UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_GETOBJECT && access_) return access_->Answer(w, l);
+    if (msg == AccessiblePressMessage()) {
+      button_.OnAccessKey();
+      return 0;
+    }
+    return std::nullopt;
+  }
   // Readers hear of what the message changed in the button's name or states.
   void Handled() {
     if (access_) access_->Notice();
