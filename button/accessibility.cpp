@@ -10,9 +10,8 @@ std::string AccessibleName(std::string_view caption) {
   std::string name;
   for (std::size_t i = 0; i < caption.size();) {
     if (caption[i] != '&') {
-      const std::size_t start = i;
-      platform::text::NextCodePoint(caption, i);
-      name.append(caption.substr(start, i - start));
+      // A byte that is not UTF-8 is shown, and read, as U+FFFD.
+      platform::text::AppendUtf8(name, platform::text::NextCodePoint(caption, i));
       continue;
     }
     if (i + 1 < caption.size() && caption[i + 1] == '&') name += '&';

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "desks/win32/desk_accessible.h"
 #include "desks/win32/desk_window.h"
 #include "desks/win32/forger.h"
 #include "desks/win32/process_resources.h"
@@ -228,6 +229,19 @@ void DeskRun::ToSession(const scenario::SessionAction& action) {
   while (program_.Running() && !session_->Seen() && clock_.Now() < deadline) PumpFor(0.005);
 }
 
+// --- screen readers
+
+// The program's buttons are read from this process, as a screen reader
+// reads them; the standalone button from the process that hosts it.
+std::optional<button::AccessibleReading> DeskRun::ReadAccessible(platform::Hwnd control, std::string& error) {
+  HWND window = AsHwnd(control);
+  if (!window) {
+    error = "no button placed (button TYPE WxH first)";
+    return std::nullopt;
+  }
+  return ReadAccessibleOf(window, error);
+}
+
 // --- what the simulated desktop alone does
 
 void DeskRun::UseButton(const scenario::ButtonAction&) {
@@ -239,10 +253,6 @@ void DeskRun::SetWallClock(int) {}  // the real wall clock is not ours to set
 // Placeholders of the keyboard, screen-reader and scale directives.
 void DeskRun::PressKeys(platform::Hwnd, const scenario::KeysAction&) { Fail("keys: not yet on the test desk"); }
 scenario::DeskActions::FocusPlace DeskRun::FocusNow() { return {}; }
-std::optional<button::AccessibleReading> DeskRun::ReadAccessible(platform::Hwnd, std::string& error) {
-  error = "not yet on the test desk";
-  return std::nullopt;
-}
 void DeskRun::ChangeDpi(platform::Hwnd, int) { Fail("dpi: not yet on the test desk"); }
 void DeskRun::SetSystemColors(bool) { Fail("syscolors: not yet on the test desk"); }
 std::optional<scenario::DeskActions::Geometry> DeskRun::WindowGeometry(platform::Hwnd) { return std::nullopt; }

@@ -3,12 +3,14 @@
 #include "platform/win32/window_class.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "button/facet_button.h"
 #include "button/property_bag.h"
 #include "button/window_input.h"
+#include "platform/win32/accessible_button.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/gdi/gdi_canvas.h"
 #include "platform/win32/gdi/window_pixels.h"
@@ -44,9 +46,11 @@ class ButtonWindow final : public button::ButtonSite {
     button_.Resize(width, height);
     button_.OnCreated();
     button_.Show();
+    access_.emplace(hwnd, button_);
   }
 
   LRESULT Handle(UINT msg, WPARAM w, LPARAM l) {
+    if (const std::optional<LRESULT> answer = AnswerReader(msg, w, l)) return *answer;
     const int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
     switch (msg) {
       case WM_PAINT: {
@@ -92,7 +96,24 @@ class ButtonWindow final : public button::ButtonSite {
     return DefWindowProcW(hwnd, msg, w, l);
   }
 
-  void Destroyed() { button_.OnDestroyed(); }
+  void Destroyed() {
+    access_.reset();
+    button_.OnDestroyed();
+  }
+
+  // Screen readers: the object for WM_GETOBJECT, and "Press".
+  std::optional<LRESULT> AnswerReader(UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_GETOBJECT && access_) return access_->Answer(w, l);
+    if (msg == AccessiblePressMessage()) {
+      button_.OnAccessKey();
+      return 0;
+    }
+    return std::nullopt;
+  }
+  // Readers hear of what the message changed in the button's name or states.
+  void Handled() {
+    if (access_) access_->Notice();
+  }
 
   // --- events: a click is the parent's
   void Click() override {
@@ -171,6 +192,7 @@ class ButtonWindow final : public button::ButtonSite {
   button::FacetButton button_;
   button::ButtonWindowInput input_;
   HCURSOR cursor_ = nullptr;
+  std::optional<ButtonAccessibility> access_;
 };
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
@@ -182,7 +204,9 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     delete self;
     return DefWindowProcW(hwnd, msg, w, l);
   }
-  return self->Handle(msg, w, l);
+  const LRESULT result = self->Handle(msg, w, l);
+  if (GetPropA(hwnd, kSelf) == self) self->Handled();  // unless the message ended the window
+  return result;
 }
 
 }  // namespace
