@@ -44,7 +44,8 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
   tray_ = std::make_unique<DeskTray>([this](std::string_view kind, std::string_view text) { Report(kind, text); });
   session_ = std::make_unique<DeskSession>(
       [this](std::string_view kind, std::string_view text) { Report(kind, text); }, clock_);
-  stage_ = std::make_unique<DeskButtonStage>([this](std::string_view kind, std::string_view text) { Report(kind, text); });
+  stage_ = std::make_unique<DeskButtonStage>(
+      [this](std::string_view kind, std::string_view text) { Report(kind, text); });
 }
 
 DeskRun::~DeskRun() {
@@ -179,7 +180,8 @@ void DeskRun::SetText(platform::Hwnd control, const std::string& text) {
 // cannot stop the program's caret from blinking.)
 bool DeskRun::Screenshot(platform::Hwnd window, const std::string& file, std::string& error) {
   PumpFor(0.2);  // let it paint
-  RedrawWindow(AsHwnd(window), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RedrawWindow(AsHwnd(window), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   if (SaveWindowPicture(AsHwnd(window), file)) return true;
   error = "the window could not be captured or the file not written";
   return false;

@@ -272,10 +272,9 @@ ButtonWindow* ButtonOf(HWND window) {
 }  // namespace
 
 platform::Hwnd CreateFacetButtonWindow(platform::Hwnd parentHandle, const platform::ControlSpec& spec) {
-  const std::string stored = spec.storedSettings;
-  const auto fromStored = [&stored](button::FacetButton& button) {
+  const auto fromStored = [&spec](button::FacetButton& button) {
     std::vector<std::string> problems;
-    button.ReadProperties(button::ParseBag(stored, problems));
+    button.ReadProperties(button::ParseBag(spec.storedSettings, problems));
   };
   const RECT place = {spec.x, spec.y, spec.x + spec.width, spec.y + spec.height};
   return reinterpret_cast<platform::Hwnd>(
