@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/messages.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
 #include "windows/stored_buttons.h"
@@ -41,6 +42,15 @@ constexpr ControlPlace kForm2Controls[] = {
     {"Initial", ControlKind::Edit, kInitialFieldId, 240, 840, 3255, 285, kDefaultFade},
     {"Cancel", ControlKind::Button, kCancelId, 120, 1920, 1455, 375, "Cancel", false, "settings-cancel"},
 };
+
+// Enter and Esc reach a window as WM_COMMAND with the dialog keys'
+// identifiers, which the windows ignore: no control may have them.
+constexpr bool FreeOfDialogKeyIds(std::span<const ControlPlace> controls) {
+  for (const ControlPlace& c : controls)
+    if (c.id == wm::IdOk || c.id == wm::IdCancel) return false;
+  return true;
+}
+static_assert(FreeOfDialogKeyIds(kForm1Controls) && FreeOfDialogKeyIds(kForm2Controls));
 
 // The names a click may use: the buttons, and the fields that take a click
 // or text.

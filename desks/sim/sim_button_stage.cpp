@@ -1,10 +1,10 @@
 #include "desks/sim/sim_button_stage.h"
 
-#include <cstdio>
 #include <string>
 
 #include "button/facet_button.h"
 #include "button/window_input.h"
+#include "desks/scenario/button_reports.h"
 #include "platform/messages.h"
 #include "platform/sim/canvas/soft_canvas.h"
 
@@ -20,17 +20,11 @@ constexpr unsigned kOverTimerId = 1;
 constexpr unsigned kOverTimerMs = 3;
 constexpr platform::Rgb kParentColour = 0xC8D0D4;  // what shows around and behind the button
 
-std::string MouseArgs(std::int16_t b, std::int16_t s, float x, float y) {
-  char text[80];
-  std::snprintf(text, sizeof text, "%d %d %g %g", b, s, static_cast<double>(x), static_cast<double>(y));
-  return text;
-}
-
 }  // namespace
 
-struct SimButtonStage::Placed final : button::ButtonSite {
+struct SimButtonStage::Placed final : scenario::EventReports<button::ButtonSite> {
   Placed(SimDesktop& d, const standins::Reporter& r, const scenario::ButtonAction& place)
-      : desk(d), report(r), button(canvas, this), input(button) {
+      : EventReports(r), desk(d), button(canvas, this), input(button) {
     parent = desk.CreateSimWindow("MelowispButtonStage", "Button stage", 0, kStageProcess,
                                   [this](Hwnd, std::uint32_t msg, WParam w, LParam) { return HandleParent(msg, w); });
     window = desk.CreateSimWindow("facetButton", "", parent, kStageProcess,
@@ -96,42 +90,11 @@ struct SimButtonStage::Placed final : button::ButtonSite {
     desk.DestroyWindow(parent);
   }
 
-  std::string Face() const {
-    if (!button.Enabled()) return "disabled";
-    if (button.State().lastState == button::kStateDown) return "down";
-    return button.State().isOver ? "hover" : "up";
-  }
-  void ReportFace() {
-    const std::string face = Face();
-    if (face == shownFace) return;
-    shownFace = face;
-    report("face", face);
-  }
+  void ReportFace() { EventReports::ReportFace(button); }
   bool OverWindow() const {
     const SimWindow* w = desk.Window(window);
     return w && w->visible && button.State().buttonRegion.Contains(x, y);
   }
-
-  // --- events
-  void Click() override { report("event", "Click"); }
-  void MouseDown(std::int16_t& b, std::int16_t& s, float& px, float& py) override {
-    report("event", "MouseDown " + MouseArgs(b, s, px, py));
-  }
-  void MouseMove(std::int16_t& b, std::int16_t& s, float& px, float& py) override {
-    report("event", "MouseMove " + MouseArgs(b, s, px, py));
-  }
-  void MouseUp(std::int16_t& b, std::int16_t& s, float& px, float& py) override {
-    report("event", "MouseUp " + MouseArgs(b, s, px, py));
-  }
-  void KeyPress(std::int16_t& k) override { report("event", "KeyPress " + std::to_string(k)); }
-  void KeyDown(std::int16_t& k, std::int16_t& s) override {
-    report("event", "KeyDown " + std::to_string(k) + " " + std::to_string(s));
-  }
-  void KeyUp(std::int16_t& k, std::int16_t& s) override {
-    report("event", "KeyUp " + std::to_string(k) + " " + std::to_string(s));
-  }
-  void MouseOver() override { report("event", "MouseOver"); }
-  void MouseOut() override { report("event", "MouseOut"); }
 
   // --- the button's window
   std::uintptr_t WindowHandle() const override { return window; }
@@ -147,7 +110,7 @@ struct SimButtonStage::Placed final : button::ButtonSite {
   void CaptureMouse() override { input.Capture(); }
   void MoveFocus(bool forward) override {
     // Two controls in the tab order: either way the focus goes to the other.
-    report("focus", forward ? "next control" : "previous control");
+    ReportFocusMove(forward);
     if (desk.FocusedWindow() == window)
       desk.SetFocus(other);
     else
@@ -162,14 +125,12 @@ struct SimButtonStage::Placed final : button::ButtonSite {
   }
 
   SimDesktop& desk;
-  const standins::Reporter& report;
   platform::SoftCanvas canvas;
   button::FacetButton button;
   button::ButtonWindowInput input;
   Hwnd parent = 0, window = 0, other = 0;
   Hwnd savedFocus = 0;
   int x = -1, y = -1;  // the mouse, in the button's client pixels
-  std::string shownFace;
 };
 
 SimButtonStage::SimButtonStage(SimDesktop& desk, standins::Reporter report)

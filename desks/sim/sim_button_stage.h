@@ -2,7 +2,8 @@
 // button, mouse, key, focus and blur directives. It reports each event the
 // button raises as "event NAME ARGS", each change of the look it shows as
 // "face up|hover|down|disabled", and each move of the keyboard focus away
-// from it by the arrow keys as "focus next control|previous control".
+// from it by the arrow keys as "focus next control|previous control", as the
+// test desk's stage does (desks/scenario/button_reports.h).
 //
 // The button sits in a parent window beside one other control (the rest of
 // the tab order); mouse positions are pixels of the button's client area.

@@ -7,6 +7,10 @@
 #include "desks/win32/forger.h"
 #include "desks/win32/process_resources.h"
 #include "desks/win32/screenshot.h"
+#include "platform/sim/canvas/soft_canvas.h"
+#include "platform/text.h"
+#include "platform/win32/dialog_keys.h"
+#include "platform/win32/window_scale.h"
 
 namespace mw::desk {
 
@@ -41,9 +45,13 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
   tray_ = std::make_unique<DeskTray>([this](std::string_view kind, std::string_view text) { Report(kind, text); });
   session_ = std::make_unique<DeskSession>(
       [this](std::string_view kind, std::string_view text) { Report(kind, text); }, clock_);
+  stage_ = std::make_unique<DeskButtonStage>(
+      [this](std::string_view kind, std::string_view text) { Report(kind, text); });
 }
 
 DeskRun::~DeskRun() {
+  RestoreSystemColors();
+  stage_.reset();
   peers_.CloseAll();
   {
     const std::lock_guard<std::mutex> lock(playerMutex_);
@@ -57,6 +65,7 @@ bool DeskRun::RunScript(const std::vector<scenario::Step>& steps) {
   runner_.Load(steps);
   runner_.Walk();
   StopProgram();
+  RestoreSystemColors();
   PumpFor(0.05);
   return !failed_;
 }
@@ -64,11 +73,10 @@ bool DeskRun::RunScript(const std::vector<scenario::Step>& steps) {
 void DeskRun::PumpFor(double seconds) {
   const double deadline = clock_.Now() + seconds;
   for (;;) {
+    // The standalone button's window routes its keys as the program's
+    // windows do.
     MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&m);
-      DispatchMessageA(&m);
-    }
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) win32::HandleMessage(m);
     watch_.Watch();
     session_->Serve();
     const double remaining = deadline - clock_.Now();
@@ -167,8 +175,14 @@ void DeskRun::SetText(platform::Hwnd control, const std::string& text) {
                       &ignored);
 }
 
+// A window painted again shows a focused edit box's caret at once, and for
+// the caret's blink time: the picture is taken then, the same each time.
+// (Under Wine the caret's blink time is each program's own, so the desk
+// cannot stop the program's caret from blinking.)
 bool DeskRun::Screenshot(platform::Hwnd window, const std::string& file, std::string& error) {
   PumpFor(0.2);  // let it paint
+  RedrawWindow(AsHwnd(window), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   if (SaveWindowPicture(AsHwnd(window), file)) return true;
   error = "the window could not be captured or the file not written";
   return false;
@@ -234,7 +248,7 @@ void DeskRun::ToSession(const scenario::SessionAction& action) {
 // The program's buttons are read from this process, as a screen reader
 // reads them; the standalone button from the process that hosts it.
 std::optional<button::AccessibleReading> DeskRun::ReadAccessible(platform::Hwnd control, std::string& error) {
-  HWND window = AsHwnd(control);
+  HWND window = control ? AsHwnd(control) : stage_->Button();
   if (!window) {
     error = "no button placed (button TYPE WxH first)";
     return std::nullopt;
@@ -244,17 +258,191 @@ std::optional<button::AccessibleReading> DeskRun::ReadAccessible(platform::Hwnd 
 
 // --- what the simulated desktop alone does
 
-void DeskRun::UseButton(const scenario::ButtonAction&) {
-  Fail("button, mouse, key, focus and blur run on the simulated desktop only");
+void DeskRun::UseButton(const scenario::ButtonAction& action) {
+  if (!stage_->Apply(action)) Fail("mouse, key, focus and blur run on the simulated desktop only");
 }
 
 void DeskRun::SetWallClock(int) {}  // the real wall clock is not ours to set
 
-// Placeholders of the keyboard, screen-reader and scale directives.
-void DeskRun::PressKeys(platform::Hwnd, const scenario::KeysAction&) { Fail("keys: not yet on the test desk"); }
-scenario::DeskActions::FocusPlace DeskRun::FocusNow() { return {}; }
-void DeskRun::ChangeDpi(platform::Hwnd, int) { Fail("dpi: not yet on the test desk"); }
-void DeskRun::SetSystemColors(bool) { Fail("syscolors: not yet on the test desk"); }
-std::optional<scenario::DeskActions::Geometry> DeskRun::WindowGeometry(platform::Hwnd) { return std::nullopt; }
+// --- the keyboard
+
+namespace {
+
+INPUT KeyStroke(WORD key, bool up) {
+  INPUT input = {};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  if (key >= VK_PRIOR && key <= VK_DOWN) input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;  // the arrows' own keys
+  return input;
+}
+
+void Press(WORD key, bool up) {
+  INPUT input = KeyStroke(key, up);
+  SendInput(1, &input, sizeof input);
+}
+
+// The window with the keyboard focus in the thread that has the foreground
+// (its active window when none has it).
+HWND ForegroundFocus() {
+  HWND front = GetForegroundWindow();
+  if (!front) return nullptr;
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(front, nullptr), &info)) return nullptr;
+  return info.hwndFocus ? info.hwndFocus : info.hwndActive;
+}
+
+}  // namespace
+
+// As a click on its title bar: the window is made the foreground window, and
+// its program, told it is active, puts the focus on one of its controls.
+bool DeskRun::BringToFront(HWND top) {
+  SetForegroundWindow(top);
+  const double deadline = clock_.Now() + 2.0;
+  for (;;) {
+    HWND focus = ForegroundFocus();
+    if (GetForegroundWindow() == top && focus && GetAncestor(focus, GA_ROOT) == top) return true;
+    if (clock_.Now() >= deadline) return false;
+    PumpFor(0.005);
+  }
+}
+
+// A window's program hands out a repaint only once its queue holds no input
+// any more: a repaint asked for now, once done, says that it has taken every
+// key sent before.
+void DeskRun::AwaitKeysTaken(HWND top) {
+  InvalidateRect(top, nullptr, FALSE);
+  const double deadline = clock_.Now() + 2.0;
+  RECT pending;
+  while (IsWindowVisible(top) && GetUpdateRect(top, &pending, FALSE) && clock_.Now() < deadline) PumpFor(0.002);
+}
+
+// The keys go in as the keyboard gives them (SendInput): posted key messages
+// would leave the modifiers' state as the receiver reads it clear. A
+// character without a key of its own comes as an input method gives it: its
+// UTF-16 units alone, posted to the focus once the modifiers are down.
+void DeskRun::PressKeys(platform::Hwnd window, const scenario::KeysAction& keys) {
+  HWND top = window ? AsHwnd(window) : stage_->Window();
+  if (!top) return (void)Fail("keys button: no button placed (button TYPE WxH first)");
+  if (!BringToFront(top)) Fail("keys: the window did not come to the front with the focus in it");
+  std::vector<WORD> held;
+  if (keys.shift) held.push_back(VK_SHIFT);
+  if (keys.control) held.push_back(VK_CONTROL);
+  if (keys.alt) held.push_back(VK_MENU);
+  for (WORD key : held) Press(key, false);
+  if (keys.key) {
+    Press(static_cast<WORD>(keys.key), false);
+    Press(static_cast<WORD>(keys.key), true);
+  } else if (keys.character) {
+    AwaitKeysTaken(top);
+    // With Alt alone held, a character is a system character.
+    const bool system = keys.alt && !keys.control;
+    const LPARAM once = 1 | (system ? LPARAM{1} << 29 : 0);
+    std::string utf8;
+    platform::text::AppendUtf8(utf8, keys.character);
+    HWND focus = ForegroundFocus();
+    for (wchar_t unit : Wide(utf8)) PostMessageW(focus, system ? WM_SYSCHAR : WM_CHAR, unit, once);
+  }
+  for (auto key = held.rbegin(); key != held.rend(); ++key) Press(*key, true);
+  AwaitKeysTaken(top);
+}
+
+scenario::DeskActions::FocusPlace DeskRun::FocusNow() {
+  FocusPlace place;
+  HWND focus = ForegroundFocus();
+  if (!focus) return place;
+  HWND top = GetAncestor(focus, GA_ROOT);
+  if (FromHwnd(top) == ProgramWindow(false) || FromHwnd(top) == ProgramWindow(true)) {
+    place.where = FocusPlace::Program;
+    place.window = FromHwnd(top);
+    place.control = focus == top ? 0 : FromHwnd(focus);
+  } else if (top && top == stage_->Window()) {
+    place.where = FocusPlace::Button;
+    place.control = focus == stage_->Button() ? 0 : FromHwnd(focus);
+  }
+  return place;
+}
+
+// --- the monitor's scale and the system colours
+
+int DeskRun::MonitorDpi(HWND top) {
+  const auto told = toldDpi_.find(top);
+  return told != toldDpi_.end() ? told->second : win32::WindowDpi(top);
+}
+
+// Windows suggests the window's client area scaled to the new scale, inside
+// the frame the system draws around it at that scale. The desk plays the
+// monitor: the system goes on drawing the frame at its own scale (Wine has
+// one for every monitor), so the frame stays as it is drawn now. The
+// rectangle is written into the program's own memory, where the window
+// procedure reads it: Wine does not carry WM_DPICHANGED's rectangle across
+// processes.
+void DeskRun::ChangeDpi(platform::Hwnd window, int dpi) {
+  HWND top = AsHwnd(window);
+  const int old = MonitorDpi(top);
+  RECT outer, client;
+  if (old <= 0 || !GetWindowRect(top, &outer) || !GetClientRect(top, &client)) return (void)Fail("dpi: no window");
+  auto scaled = [&](LONG length) { return static_cast<LONG>((static_cast<long long>(length) * dpi + old / 2) / old); };
+  const RECT suggested = {outer.left, outer.top, outer.right - client.right + scaled(client.right),
+                          outer.bottom - client.bottom + scaled(client.bottom)};
+  void* remote = VirtualAllocEx(program_.Handle(), nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (!remote) return (void)Fail("dpi: no memory in melowisp.exe for the suggested rectangle");
+  toldDpi_[top] = dpi;
+  if (WriteProcessMemory(program_.Handle(), remote, &suggested, sizeof suggested, nullptr)) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(top, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000,
+                        &ignored);
+  } else {
+    Fail("dpi: the suggested rectangle could not be written into melowisp.exe");
+  }
+  VirtualFreeEx(program_.Handle(), remote, 0, MEM_RELEASE);
+}
+
+// Every top-level window is told (WM_SYSCOLORCHANGE). The colours the run
+// found are put back at its end: SetSysColors holds until the session ends
+// (under Wine, until the prefix's server ends), for every program.
+void DeskRun::SetSystemColors(bool contrast) {
+  if (!contrast) return RestoreSystemColors();
+  if (savedColors_.empty())
+    for (int index = 0; index <= COLOR_MENUBAR; ++index)
+      if (platform::HighContrastColor(index) && index != 25)  // 25: no colour of the system's
+        savedColors_.emplace_back(index, GetSysColor(index));
+  std::vector<INT> indexes;
+  std::vector<COLORREF> colours;
+  for (const auto& [index, saved] : savedColors_) {
+    indexes.push_back(index);
+    colours.push_back(*platform::HighContrastColor(index));
+  }
+  SetSysColors(static_cast<int>(indexes.size()), indexes.data(), colours.data());
+}
+
+void DeskRun::RestoreSystemColors() {
+  if (savedColors_.empty()) return;
+  std::vector<INT> indexes;
+  std::vector<COLORREF> colours;
+  for (const auto& [index, saved] : savedColors_) {
+    indexes.push_back(index);
+    colours.push_back(saved);
+  }
+  SetSysColors(static_cast<int>(indexes.size()), indexes.data(), colours.data());
+  savedColors_.clear();
+}
+
+// The client area and scale, and each control's place in the client area.
+std::optional<scenario::DeskActions::Geometry> DeskRun::WindowGeometry(platform::Hwnd window) {
+  HWND top = AsHwnd(window);
+  RECT client;
+  if (!GetClientRect(top, &client)) return std::nullopt;
+  Geometry g{client.right, client.bottom, MonitorDpi(top), {}};
+  for (HWND child = GetWindow(top, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, top, reinterpret_cast<POINT*>(&r), 2);
+    g.controls.push_back({GetDlgCtrlID(child), r.left, r.top, r.right - r.left, r.bottom - r.top});
+  }
+  return g;
+}
 
 }  // namespace mw::desk

@@ -7,16 +7,19 @@
 // (scenario_clock.h).
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desks/scenario/peers.h"
 #include "desks/scenario/runner.h"
 #include "desks/scenario/script.h"
 #include "desks/scenario/transcript.h"
+#include "desks/win32/desk_button_stage.h"
 #include "desks/win32/desk_chat_client.h"
 #include "desks/win32/desk_decoy.h"
 #include "desks/win32/desk_player.h"
@@ -51,6 +54,14 @@ class DeskRun final : private scenario::DeskActions {
   // A line the chat client takes was typed after whatever the program posted
   // to the player before it.
   void CatchUpWithPlayer();
+  // The keyboard: the window brought to the front, a key pressed, and the
+  // wait until its program has taken what was pressed.
+  bool BringToFront(HWND top);
+  void AwaitKeysTaken(HWND top);
+  // The scale of the monitor a window is on, as the desk has played it.
+  int MonitorDpi(HWND top);
+  // The system colours as they were before the run changed them.
+  void RestoreSystemColors();
 
   bool ProgramRunning() override { return program_.Running(); }
   void StartProgram() override;
@@ -99,6 +110,9 @@ class DeskRun final : private scenario::DeskActions {
   std::mutex playerMutex_;
   std::unique_ptr<DeskTray> tray_;
   std::unique_ptr<DeskSession> session_;
+  std::unique_ptr<DeskButtonStage> stage_;
+  std::map<HWND, int> toldDpi_;  // the scale each window was last told
+  std::vector<std::pair<int, COLORREF>> savedColors_;  // empty: the system's colours are untouched
   std::optional<ScenarioClock::Staging> staging_;
   double scenarioTime_ = 0;  // the waits so far, added up
   bool failed_ = false;

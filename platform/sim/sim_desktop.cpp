@@ -481,6 +481,33 @@ void SimDesktop::PressKeys(Hwnd window, const KeyStroke& k) {
     });
 }
 
+// The character takes the place of the selection, and the caret stands after
+// it; control characters type nothing. A character outside the Basic
+// Multilingual Plane comes in two halves.
+void SimDesktop::TypeInto(Hwnd edit, char16_t unit) {
+  SimWindow* e = Window(edit);
+  if (!e) return;
+  if (unit >= 0xD800 && unit < 0xDC00) {
+    e->typedHalf = unit;
+    return;
+  }
+  char32_t typed = unit;
+  if (unit >= 0xDC00 && unit < 0xE000) {
+    if (!e->typedHalf) return;
+    typed = 0x10000 + ((static_cast<char32_t>(e->typedHalf) - 0xD800) << 10) + (unit - 0xDC00u);
+  }
+  e->typedHalf = 0;
+  if (typed < 0x20 || typed == 0x7F) return;
+  std::string character;
+  platform::text::AppendUtf8(character, typed);
+  const std::size_t start = std::min({e->selectionStart, e->selectionEnd, e->text.size()});
+  const std::size_t end = std::min(std::max(e->selectionStart, e->selectionEnd), e->text.size());
+  const std::string text = e->text.substr(0, start) + character + e->text.substr(end);
+  SetWindowText(edit, text);
+  e = Window(edit);
+  e->selectionStart = e->selectionEnd = std::min(start + character.size(), e->text.size());
+}
+
 std::uint32_t SimDesktop::DialogCode(Hwnd control) {
   const SimWindow* c = Window(control);
   if (!c || c->hung) return 0;
@@ -517,7 +544,14 @@ void SimDesktop::DeliverKey(Hwnd top, std::uint32_t msg, WParam w, std::int16_t 
     if (msg == wm::KeyDown && (w == wm::VkTab || w == wm::VkReturn || w == wm::VkEscape)) {
       const std::uint32_t code = DialogCode(target);
       if (w == wm::VkTab && !(code & (wm::DlgcWantTab | wm::DlgcWantAllKeys))) {
-        if (const Hwnd next = NextTabStop(top, t->focus, (shift & 1) != 0)) SetFocus(next);
+        const Hwnd next = NextTabStop(top, t->focus, (shift & 1) != 0);
+        if (!next) return;
+        // An edit box reached by Tab has its whole text selected.
+        if (SimWindow* n = Window(next); n && (DialogCode(next) & wm::DlgcHasSetSel)) {
+          n->selectionStart = 0;
+          n->selectionEnd = n->text.size();
+        }
+        SetFocus(next);
         return;
       }
       if (w != wm::VkTab && !(code & wm::DlgcWantAllKeys)) {
@@ -591,7 +625,11 @@ LResult SimDesktop::DefWindowProc(Hwnd hwnd, std::uint32_t msg, WParam w, LParam
   switch (msg) {
     case wm::SetText:
       SetWindowText(hwnd, l ? reinterpret_cast<const char*>(l) : "");
+      if (SimWindow* edit = Window(hwnd)) edit->selectionStart = edit->selectionEnd = 0;  // the caret at the start
       return 1;
+    case wm::Char:
+      if (win->windowClass == "Edit") TypeInto(hwnd, static_cast<char16_t>(w));
+      return 0;
     case wm::GetTextLength:
       return static_cast<LResult>(win->text.size());
     case wm::GetText: {

@@ -51,6 +51,10 @@ struct SimWindow {
   // Enter, Esc and Alt with a character) as the program's loop does.
   bool routesDialogKeys = false;
   int dpi = 96;                            // the window's scale (a control: its font's)
+  // An edit box's selection, bytes of its text (the caret at its end), and
+  // the first half of a character typed into it that is still to come whole.
+  std::size_t selectionStart = 0, selectionEnd = 0;
+  char16_t typedHalf = 0;
   // A control placed anew: its new size and scale.
   std::function<void(int width, int height, int dpi)> placed;
   // A facetButton: presses itself and answers true when a character typed
@@ -226,6 +230,8 @@ class SimDesktop final : public platform::Desktop {
   // program, which routes the dialog keys when its loop does.
   void DeliverKey(Hwnd top, std::uint32_t msg, WParam w, std::int16_t shift);
   std::uint32_t DialogCode(Hwnd control);
+  // A character typed into an edit box (one UTF-16 unit of it).
+  void TypeInto(Hwnd edit, char16_t unit);
   void MakeFocus(Hwnd top, Hwnd focus);
   std::int16_t shiftState_ = 0;
   char16_t highSurrogate_ = 0;  // the first half of a character typed with Alt

@@ -2,6 +2,7 @@
 
 #include "platform/win32/window_class.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,9 +12,11 @@
 #include "button/property_bag.h"
 #include "button/window_input.h"
 #include "platform/win32/accessible_button.h"
+#include "platform/win32/dialog_keys.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/gdi/gdi_canvas.h"
 #include "platform/win32/gdi/window_pixels.h"
+#include "platform/win32/window_scale.h"
 
 namespace mw::win32 {
 
@@ -35,22 +38,102 @@ double Seconds() { return GetTickCount() / 1000.0; }
 
 class ButtonWindow final : public button::ButtonSite {
  public:
-  ButtonWindow(HWND parent, int id) : parent_(parent), id_(id), button_(canvas_, this), input_(button_) {}
+  ButtonWindow(HWND parent, int id, ButtonWatcher* watcher)
+      : parent_(parent), id_(id), watcher_(watcher), button_(canvas_, this), input_(button_) {
+    canvas_.SetDpi(WindowDpi(parent));
+  }
 
   HWND hwnd = nullptr;
 
-  void Load(std::string_view stored, int width, int height) {
-    std::vector<std::string> problems;
-    const button::PropertyBag bag = button::ParseBag(stored, problems);
-    button_.ReadProperties(bag);
+  // Set up from stored settings, or by the caller; then sized and shown.
+  void Load(const std::function<void(button::FacetButton&)>& setup, int width, int height) {
+    setup(button_);
     button_.Resize(width, height);
     button_.OnCreated();
     button_.Show();
     access_.emplace(hwnd, button_);
   }
 
+  button::FacetButton& Button() { return button_; }
+
+  void Place(int width, int height, int dpi) {
+    canvas_.SetDpi(dpi);
+    button_.OnScaleChanged(width, height);
+  }
+
+  // The click the key makes may end the window (and this with it).
+  bool TakeAccessKey(char32_t typed) {
+    if (!button_.IsAccessKeyOf(typed)) return false;
+    const HWND self = hwnd;
+    button_.OnAccessKey();
+    if (GetPropA(self, kSelf) != this) return true;
+    Watched();
+    Handled();
+    return true;
+  }
+
   LRESULT Handle(UINT msg, WPARAM w, LPARAM l) {
     if (const std::optional<LRESULT> answer = AnswerReader(msg, w, l)) return *answer;
+    const LRESULT result = Respond(msg, w, l);
+    Watched();
+    return result;
+  }
+
+  void Destroyed() {
+    access_.reset();
+    button_.OnDestroyed();
+  }
+
+  // Screen readers: the object for WM_GETOBJECT, and "Press".
+  std::optional<LRESULT> AnswerReader(UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_GETOBJECT && access_) return access_->Answer(w, l);
+    if (msg == AccessiblePressMessage()) {
+      button_.OnAccessKey();
+      return 0;
+    }
+    return std::nullopt;
+  }
+  // Readers hear of what the message changed in the button's name or states.
+  void Handled() {
+    if (access_) access_->Notice();
+  }
+
+  // --- events: a click is the parent's; a watcher hears them all
+  void Click() override {
+    if (watcher_) watcher_->Click();
+    SendMessageA(parent_, WM_COMMAND, MAKEWPARAM(id_, BN_CLICKED), reinterpret_cast<LPARAM>(hwnd));
+  }
+  void MouseDown(std::int16_t& b, std::int16_t& s, float& x, float& y) override {
+    if (watcher_) watcher_->MouseDown(b, s, x, y);
+  }
+  void MouseMove(std::int16_t& b, std::int16_t& s, float& x, float& y) override {
+    if (watcher_) watcher_->MouseMove(b, s, x, y);
+  }
+  void MouseUp(std::int16_t& b, std::int16_t& s, float& x, float& y) override {
+    if (watcher_) watcher_->MouseUp(b, s, x, y);
+  }
+  void KeyPress(std::int16_t& k) override {
+    if (watcher_) watcher_->KeyPress(k);
+  }
+  void KeyDown(std::int16_t& k, std::int16_t& s) override {
+    if (watcher_) watcher_->KeyDown(k, s);
+  }
+  void KeyUp(std::int16_t& k, std::int16_t& s) override {
+    if (watcher_) watcher_->KeyUp(k, s);
+  }
+  void MouseOver() override {
+    if (watcher_) watcher_->MouseOver();
+  }
+  void MouseOut() override {
+    if (watcher_) watcher_->MouseOut();
+  }
+
+ private:
+  void Watched() {
+    if (watcher_) watcher_->Handled(button_);
+  }
+
+  LRESULT Respond(UINT msg, WPARAM w, LPARAM l) {
     const int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
     switch (msg) {
       case WM_PAINT: {
@@ -81,7 +164,12 @@ class ButtonWindow final : public button::ButtonSite {
       case WM_KEYUP: input_.KeyReleased(static_cast<std::int16_t>(w), ShiftState()); return 0;
       case WM_SETFOCUS: input_.FocusGained(); return 0;
       case WM_KILLFOCUS: input_.FocusLost(); return 0;
-      case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_BUTTON;
+      // The arrows and the characters are the button's own: Tab, Enter and
+      // Esc stay the window's dialog keys, and a letter without Alt is no
+      // access key (dialog_keys.h).
+      case WM_GETDLGCODE: return DLGC_BUTTON | DLGC_WANTARROWS | DLGC_WANTCHARS;
+      case WM_SYSCOLORCHANGE:
+      case WM_SETTINGCHANGE: button_.OnAmbientChanged(); return 0;
       case WM_TIMER:
         if (w == kOverTimerId) button_.OnOverTimer();
         return 0;
@@ -96,38 +184,10 @@ class ButtonWindow final : public button::ButtonSite {
     return DefWindowProcW(hwnd, msg, w, l);
   }
 
-  void Destroyed() {
-    access_.reset();
-    button_.OnDestroyed();
-  }
-
-  // Screen readers: the object for WM_GETOBJECT, and "Press".
-  std::optional<LRESULT> AnswerReader(UINT msg, WPARAM w, LPARAM l) {
-    if (msg == WM_GETOBJECT && access_) return access_->Answer(w, l);
-    if (msg == AccessiblePressMessage()) {
-      button_.OnAccessKey();
-      return 0;
-    }
-    return std::nullopt;
-  }
-  // Readers hear of what the message changed in the button's name or states.
-  void Handled() {
-    if (access_) access_->Notice();
-  }
-
-  // --- events: a click is the parent's
-  void Click() override {
-    SendMessageA(parent_, WM_COMMAND, MAKEWPARAM(id_, BN_CLICKED), reinterpret_cast<LPARAM>(hwnd));
-  }
-
+ public:
   // --- the button's window
   std::uintptr_t WindowHandle() const override { return reinterpret_cast<std::uintptr_t>(hwnd); }
-  int ScreenDpi() const override {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-  }
+  int ScreenDpi() const override { return WindowDpi(hwnd ? hwnd : parent_); }
   void EnableWindow(bool enable) override {
     if (hwnd) ::EnableWindow(hwnd, enable);
   }
@@ -140,10 +200,7 @@ class ButtonWindow final : public button::ButtonSite {
   }
   void PumpEvents() override {
     MSG m;
-    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&m);
-      DispatchMessageW(&m);
-    }
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) HandleMessage(m);
   }
   void SetOverTimer(bool enabled) override {
     if (!hwnd) return;
@@ -163,12 +220,14 @@ class ButtonWindow final : public button::ButtonSite {
     input_.Capture();
   }
   void MoveFocus(bool forward) override {
-    if (HWND next = GetNextDlgTabItem(parent_, hwnd, forward ? FALSE : TRUE)) SetFocus(next);
+    if (watcher_) watcher_->FocusMoves(forward);
+    if (HWND next = NextTabStop(parent_, hwnd, !forward)) SetFocus(next);
   }
   void RefreshSurface() override {
     if (!hwnd) return;
     InvalidateRect(hwnd, nullptr, FALSE);
     UpdateWindow(hwnd);
+    Watched();
   }
   std::optional<platform::PixelRows> ParentPixels(int width, int height) override {
     if (!hwnd) return std::nullopt;
@@ -188,6 +247,7 @@ class ButtonWindow final : public button::ButtonSite {
 
   HWND parent_;
   int id_;
+  ButtonWatcher* watcher_;
   platform::GdiCanvas canvas_;
   button::FacetButton button_;
   button::ButtonWindowInput input_;
@@ -209,25 +269,66 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   return result;
 }
 
-}  // namespace
-
-platform::Hwnd CreateFacetButtonWindow(platform::Hwnd parentHandle, const platform::ControlSpec& spec) {
-  HINSTANCE instance = GetModuleHandleA(nullptr);
+// The window is made first, so that the button is set up, sized and shown
+// in it (and its canvas at its window's scale).
+HWND MakeButtonWindow(HWND parent, int id, const RECT& place, const std::wstring& text,
+                      const std::function<void(button::FacetButton&)>& setup, ButtonWatcher* watcher) {
   const std::wstring className = Wide(kFacetButtonClass);
   const WNDCLASSEXW wc = ProgramWindowClass(className, ButtonProc);
   RegisterClassExW(&wc);  // once; later calls fail harmlessly
-  HWND parent = reinterpret_cast<HWND>(parentHandle);
-  auto window = std::make_unique<ButtonWindow>(parent, spec.id);
-  const std::wstring text = Wide(spec.text);
-  HWND hwnd = CreateWindowExW(0, className.c_str(), text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP, spec.x,
-                              spec.y, spec.width, spec.height, parent,
-                              reinterpret_cast<HMENU>(static_cast<std::intptr_t>(spec.id)), instance, nullptr);
-  if (!hwnd) return 0;
+  auto window = std::make_unique<ButtonWindow>(parent, id, watcher);
+  const int width = place.right - place.left, height = place.bottom - place.top;
+  HWND hwnd = CreateWindowExW(0, className.c_str(), text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP, place.left,
+                              place.top, width, height, parent, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)),
+                              GetModuleHandleA(nullptr), nullptr);
+  if (!hwnd) return nullptr;
   window->hwnd = hwnd;
   ButtonWindow* self = window.release();
   SetPropA(hwnd, kSelf, self);
-  self->Load(spec.storedSettings, spec.width, spec.height);
-  return reinterpret_cast<platform::Hwnd>(hwnd);
+  self->Load(setup, width, height);
+  return hwnd;
+}
+
+// A window of this program whose procedure is the button's.
+ButtonWindow* ButtonOf(HWND window) {
+  DWORD process = 0;
+  if (!window || !GetWindowThreadProcessId(window, &process) || process != GetCurrentProcessId()) return nullptr;
+  if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)) != ButtonProc) return nullptr;
+  return static_cast<ButtonWindow*>(GetPropA(window, kSelf));
+}
+
+}  // namespace
+
+platform::Hwnd CreateFacetButtonWindow(platform::Hwnd parentHandle, const platform::ControlSpec& spec) {
+  const auto fromStored = [&spec](button::FacetButton& button) {
+    std::vector<std::string> problems;
+    button.ReadProperties(button::ParseBag(spec.storedSettings, problems));
+  };
+  const RECT place = {spec.x, spec.y, spec.x + spec.width, spec.y + spec.height};
+  return reinterpret_cast<platform::Hwnd>(
+      MakeButtonWindow(reinterpret_cast<HWND>(parentHandle), spec.id, place, Wide(spec.text), fromStored, nullptr));
+}
+
+HWND CreateWatchedButtonWindow(HWND parent, int id, const RECT& place,
+                               const std::function<void(button::FacetButton&)>& setup, ButtonWatcher& watcher) {
+  return MakeButtonWindow(parent, id, place, std::wstring(), setup, &watcher);
+}
+
+button::FacetButton* FacetButtonOf(HWND window) {
+  ButtonWindow* self = ButtonOf(window);
+  return self ? &self->Button() : nullptr;
+}
+
+bool PlaceFacetButton(HWND window, int width, int height, int dpi) {
+  ButtonWindow* self = ButtonOf(window);
+  if (!self) return false;
+  self->Place(width, height, dpi);
+  return true;
+}
+
+bool OfferAccessKey(HWND window, char32_t typed) {
+  ButtonWindow* self = ButtonOf(window);
+  return self && self->TakeAccessKey(typed);
 }
 
 }  // namespace mw::win32

@@ -5,8 +5,10 @@
 #include <shellapi.h>
 
 #include "platform/text.h"
+#include "platform/win32/dialog_keys.h"
 #include "platform/win32/facet_button_window.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/window_scale.h"
 #include "resources/resource_ids.h"
 
 #include <algorithm>
@@ -53,7 +55,14 @@ LRESULT CALLBACK Trampoline(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   auto it = chains.find(W(hwnd));
   if (it == chains.end()) return DefWindowProcW(hwnd, msg, w, l);
   const platform::ProcChain chain = it->second;  // the window may go while it runs
-  if (msg == WM_NCDESTROY) chains.erase(it);
+  // The window's scale is the one the system tells it, from now on, also for
+  // the procedures that place its controls again.
+  if (msg == WM_DPICHANGED) NoteDpiChange(hwnd, LOWORD(w));
+  if (msg == WM_NCDESTROY) {
+    chains.erase(it);
+    RouteDialogKeys(hwnd, false);
+    ForgetWindow(hwnd);  // its controls have gone before it
+  }
   return chain.Dispatch(W(hwnd), msg, w, l);
 }
 
@@ -142,6 +151,9 @@ namespace {
 }  // namespace
 
 LResult Win32Desktop::SendMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
+  // A setting's name comes in the wide form the window was told it in, and
+  // is passed on so.
+  if (msg == WM_SETTINGCHANGE) return SendMessageW(H(hwnd), msg, w, l);
   if (!IsTextMessage(msg)) return SendMessageA(H(hwnd), msg, w, l);
   LResult result = 0;
   SendText(msg, w, l, &result, [hwnd](UINT m, WPARAM mw, LPARAM ml, DWORD_PTR* answer) {
@@ -229,10 +241,10 @@ void Win32Desktop::PressEnter(Hwnd target) {
   PostMessageA(H(target), WM_KEYUP, VK_RETURN, up);
 }
 
+// The window is made first and then sized: its scale is that of the monitor
+// the system puts it on.
 Hwnd Win32Desktop::CreateFormWindow(const char* windowClass, std::string_view caption, int widthTwips,
                                     int heightTwips, platform::WndProc proc) {
-  const int width = platform::TwipsToPixels(widthTwips, ScreenDpi());
-  const int height = platform::TwipsToPixels(heightTwips, ScreenDpi());
   HINSTANCE instance = GetModuleHandleA(nullptr);
   const std::wstring className = Wide(windowClass);
   WNDCLASSEXW wc = ProgramWindowClass(className, Trampoline);
@@ -242,12 +254,21 @@ Hwnd Win32Desktop::CreateFormWindow(const char* windowClass, std::string_view ca
   RegisterClassExW(&wc);  // once per class; later calls fail harmlessly
   const std::wstring title = Wide(caption);
   // A fixed tool window with a close box only and no task-bar entry.
-  RECT frame = {0, 0, width, height};
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_TOOLWINDOW);
-  HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, className.c_str(), title.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
-  if (hwnd) Chains().insert_or_assign(W(hwnd), platform::ProcChain(proc));
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, exStyle = WS_EX_TOOLWINDOW;
+  const int screen = win32::ScreenDpi();
+  const SIZE guess = OuterSize(platform::TwipsToPixels(widthTwips, screen),
+                               platform::TwipsToPixels(heightTwips, screen), style, exStyle, screen);
+  HWND hwnd = CreateWindowExW(exStyle, className.c_str(), title.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, guess.cx,
+                              guess.cy, nullptr, nullptr, instance, nullptr);
+  if (!hwnd) return 0;
+  Chains().insert_or_assign(W(hwnd), platform::ProcChain(proc));
+  RouteDialogKeys(hwnd, true);
+  const int dpi = win32::WindowDpi(hwnd);
+  if (dpi != screen) {
+    const SIZE outer = OuterSize(platform::TwipsToPixels(widthTwips, dpi), platform::TwipsToPixels(heightTwips, dpi),
+                                 style, exStyle, dpi);
+    SetWindowPos(hwnd, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   return W(hwnd);
 }
 
@@ -261,26 +282,37 @@ Hwnd Win32Desktop::CreateSettingsWindow(std::string_view caption, int widthTwips
   return CreateFormWindow(platform::kSettingsWindowClass, caption, widthTwips, heightTwips, proc);
 }
 
-// Placeholders of the keyboard and scale operations, to be done properly.
 Hwnd Win32Desktop::Control(Hwnd window, int id) { return W(GetDlgItem(H(window), id)); }
-int Win32Desktop::WindowDpi(Hwnd) { return ScreenDpi(); }
-void Win32Desktop::PlaceControl(Hwnd control, int x, int y, int width, int height, int) {
+
+int Win32Desktop::WindowDpi(Hwnd window) { return win32::WindowDpi(H(window)); }
+
+// A facetButton draws its own text at its canvas's scale; the system's
+// controls get the window's font for that scale, and the fonts no control
+// uses any more go.
+void Win32Desktop::PlaceControl(Hwnd control, int x, int y, int width, int height, int dpi) {
   SetWindowPos(H(control), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (PlaceFacetButton(H(control), width, height, dpi)) return;
+  HWND top = GetAncestor(H(control), GA_ROOT);
+  SendMessageW(H(control), WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont(top, dpi)), TRUE);
+  ReleaseUnusedFonts(top);
 }
+
 void Win32Desktop::MoveWindow(Hwnd window, const platform::WindowRect& r) {
   SetWindowPos(H(window), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
-Hwnd Win32Desktop::Focus() { return W(GetFocus()); }
-void Win32Desktop::SetFocus(Hwnd hwnd) { ::SetFocus(H(hwnd)); }
-Hwnd Win32Desktop::NextTabStop(Hwnd window, Hwnd from, bool backward) {
-  return W(GetNextDlgTabItem(H(window), H(from), backward ? TRUE : FALSE));
+
+// The thread's focus, when it is in one of the program's windows (not, say,
+// in a message box).
+Hwnd Win32Desktop::Focus() {
+  HWND focus = GetFocus();
+  if (!focus) return 0;
+  return Chains().count(W(GetAncestor(focus, GA_ROOT))) ? W(focus) : 0;
 }
 
-int Win32Desktop::ScreenDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-  if (screen) ReleaseDC(nullptr, screen);
-  return dpi > 0 ? dpi : 96;
+void Win32Desktop::SetFocus(Hwnd hwnd) { ::SetFocus(H(hwnd)); }
+
+Hwnd Win32Desktop::NextTabStop(Hwnd window, Hwnd from, bool backward) {
+  return W(win32::NextTabStop(H(window), H(from), backward));
 }
 
 Hwnd Win32Desktop::CreateControl(Hwnd window, const platform::ControlSpec& spec) {
@@ -300,7 +332,8 @@ Hwnd Win32Desktop::CreateControl(Hwnd window, const platform::ControlSpec& spec)
                                  H(window), reinterpret_cast<HMENU>(static_cast<std::intptr_t>(spec.id)),
                                  GetModuleHandleA(nullptr), nullptr);
   if (!control) return 0;
-  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont(H(window), win32::WindowDpi(H(window)))),
+               FALSE);
   if (spec.captionColour) SetPropA(control, kCaptionColour, reinterpret_cast<HANDLE>(1));
   return W(control);
 }
@@ -422,8 +455,7 @@ void Win32Desktop::PumpEvents(double until) {
   MSG m;
   while (MonotonicSeconds() < until && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
     if (m.message == WM_QUIT) continue;
-    TranslateMessage(&m);
-    DispatchMessageW(&m);
+    HandleMessage(m);
   }
 }
 

@@ -75,7 +75,6 @@ class Win32Desktop final : public platform::Desktop {
  private:
   Hwnd CreateFormWindow(const char* windowClass, std::string_view caption, int widthTwips, int heightTwips,
                         platform::WndProc proc);
-  int ScreenDpi();
   double ticksPerSecond_ = 1;
   MediaSessions media_;
 };

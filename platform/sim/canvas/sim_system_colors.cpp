@@ -6,10 +6,30 @@ namespace mw::platform {
 
 namespace {
 bool highContrast = false;
+
+// The high-contrast scheme: white text on black, grey shadows, green
+// unavailable text, purple captions and selections.
+constexpr Rgb kBlack = MakeRgb(0, 0, 0), kWhite = MakeRgb(255, 255, 255), kGrey = MakeRgb(128, 128, 128);
+constexpr Rgb kPurple = MakeRgb(128, 0, 128), kGreen = MakeRgb(0, 255, 0), kCyan = MakeRgb(0, 255, 255);
+constexpr std::array<Rgb, 31> kContrast = {
+    kBlack, kBlack, kPurple, MakeRgb(0, 128, 0),
+    kBlack, kBlack, kWhite,  kWhite,
+    kWhite, kWhite, kWhite,  kWhite,
+    kBlack, kPurple, kWhite, kBlack,
+    kGrey,  kGreen, kWhite,  kWhite,
+    kWhite, kGrey,  kBlack,  kWhite,
+    kBlack, kGrey,  kCyan,   kPurple,
+    MakeRgb(0, 128, 0), kPurple, kBlack,
+};
 }  // namespace
 
 void SetSimHighContrast(bool on) { highContrast = on; }
 bool SimHighContrast() { return highContrast; }
+
+std::optional<Rgb> HighContrastColor(int index) {
+  if (index < 0 || index >= static_cast<int>(kContrast.size())) return std::nullopt;
+  return kContrast[static_cast<std::size_t>(index)];
+}
 
 std::optional<Rgb> SimSystemColor(int index) {
   // Index: 0 scroll bar, 1 desktop, 2 active caption, 3 inactive caption,
@@ -30,22 +50,9 @@ std::optional<Rgb> SimSystemColor(int index) {
       MakeRgb(255, 255, 225), MakeRgb(181, 181, 181), MakeRgb(0, 0, 128),     MakeRgb(166, 202, 240),
       MakeRgb(192, 192, 192), MakeRgb(49, 106, 197),  MakeRgb(212, 208, 200),
   };
-  // The high-contrast scheme: white text on black, grey shadows, green
-  // unavailable text, purple captions and selections.
-  static constexpr Rgb kBlack = MakeRgb(0, 0, 0), kWhite = MakeRgb(255, 255, 255), kGrey = MakeRgb(128, 128, 128);
-  static constexpr Rgb kPurple = MakeRgb(128, 0, 128), kGreen = MakeRgb(0, 255, 0), kCyan = MakeRgb(0, 255, 255);
-  static constexpr std::array<Rgb, 31> kContrast = {
-      kBlack, kBlack, kPurple, MakeRgb(0, 128, 0),
-      kBlack, kBlack, kWhite,  kWhite,
-      kWhite, kWhite, kWhite,  kWhite,
-      kBlack, kPurple, kWhite, kBlack,
-      kGrey,  kGreen, kWhite,  kWhite,
-      kWhite, kGrey,  kBlack,  kWhite,
-      kBlack, kGrey,  kCyan,   kPurple,
-      MakeRgb(0, 128, 0), kPurple, kBlack,
-  };
   if (index < 0 || index >= static_cast<int>(kColors.size())) return std::nullopt;
-  return (highContrast ? kContrast : kColors)[static_cast<std::size_t>(index)];
+  if (highContrast) return HighContrastColor(index);
+  return kColors[static_cast<std::size_t>(index)];
 }
 
 }  // namespace mw::platform

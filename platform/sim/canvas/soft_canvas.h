@@ -65,6 +65,9 @@ std::optional<Rgb> SimSystemColor(int index);
 // colours hold for every program.
 void SetSimHighContrast(bool on);
 bool SimHighContrast();
+// The high-contrast scheme's colour of an index (the test desk sets the
+// real desktop's colours to it too); nullopt for an index it does not have.
+std::optional<Rgb> HighContrastColor(int index);
 
 // Copies `src` onto `dst` at (x, y), only the pixels inside `shape`: how the
 // simulated desktop shows a shaped window over its parent.
