@@ -223,7 +223,7 @@ void DeskRun::ToPlayer(const scenario::PlayerAction& action) {
 // most, as when the prefix has no stand-in session registered).
 void DeskRun::ToSession(const scenario::SessionAction& action) {
   if (!session_->Ready()) return (void)Fail("the stand-in session's shared block could not be made");
-  session_->Apply(action);
+  if (!session_->Apply(action)) return;
   const double deadline = clock_.Now() + 1.0;
   while (program_.Running() && !session_->Seen() && clock_.Now() < deadline) PumpFor(0.005);
 }
