@@ -417,7 +417,8 @@ void MediaSessions::Worker::SendRequests() {
           case R::Next: hr = session->TrySkipNextAsync(operation.Out()); break;
           case R::Previous: hr = session->TrySkipPreviousAsync(operation.Out()); break;
           case R::Seek:
-            hr = session->TryChangePlaybackPositionAsync(SeekTarget(TimelineStart(*session.Get()), value), operation.Out());
+            hr = session->TryChangePlaybackPositionAsync(SeekTarget(TimelineStart(*session.Get()), value),
+                                                         operation.Out());
             break;
           case R::Shuffle: hr = session->TryChangeShuffleActiveAsync(value ? 1 : 0, operation.Out()); break;
         }

@@ -490,7 +490,8 @@ TEST(SessionDirectives, ReadTheirArgumentsAndRefuseBadOnes) {
   auto toggle = scenario::ParseLine("session controls toggle", &error);
   ASSERT_TRUE(toggle) << error;
   EXPECT_EQ(std::get<SessionAction>(*toggle).controls, standins::MediaSession::kToggle);
-  for (const auto& [line, reported] : {std::pair{"session timeline none", false}, std::pair{"session timeline back", true}}) {
+  for (const auto& [line, reported] :
+       {std::pair{"session timeline none", false}, std::pair{"session timeline back", true}}) {
     auto timeline = scenario::ParseLine(line, &error);
     ASSERT_TRUE(timeline) << line << ": " << error;
     EXPECT_EQ(std::get<SessionAction>(*timeline).kind, SessionAction::Timeline);
