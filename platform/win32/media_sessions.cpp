@@ -387,10 +387,8 @@ std::int64_t TimelineStart(ISession& session) {
 // `start`, within what a TimeSpan holds.
 std::int64_t SeekTarget(std::int64_t start, std::int64_t ms) {
   constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-  const std::int64_t units = ms > 0 && ms > most / 10000 ? most : std::max<std::int64_t>(ms, 0) * 10000;
-  if (start > 0 && units > most - start) return most;
-  if (start < 0 && units < std::numeric_limits<std::int64_t>::min() - start) return units;
-  return start + units;
+  const std::int64_t units = ms > most / 10000 ? most : std::max<std::int64_t>(ms, 0) * 10000;
+  return start > 0 && units > most - start ? most : start + units;
 }
 }  // namespace
 
@@ -474,9 +472,9 @@ void MediaSessions::Worker::Run() {
       ReadProperties();
       SendRequests();
     }
-    DWORD wait = manager ? static_cast<DWORD>(std::max(0.0, (nextRefresh - Seconds()) * 1000.0)) + 1
-                         : static_cast<DWORD>(std::max(0.0, (nextTry - Seconds()) * 1000.0)) + 1;
-    if (managerRequest.operation || properties.operation || !requests.empty()) wait = std::min(wait, kPollMs);
+    auto until = [](double at) { return static_cast<DWORD>(std::max(0.0, (at - Seconds()) * 1000.0)) + 1; };
+    DWORD wait = manager ? until(nextRefresh) : managerRequest.operation ? kPollMs : until(nextTry);
+    if (properties.operation || !requests.empty()) wait = std::min(wait, kPollMs);
     WaitForSingleObject(wake, wait);
   }
   for (Pending& pending : requests) Finish(pending);
