@@ -92,8 +92,16 @@ bool DeskRun::Wait(double seconds) {
   return true;
 }
 
+// The input is handled before the next step: a query posted behind it comes
+// back once the program has taken it from its queue (and shown the window a
+// click opened, say), however long that takes on a busy machine; a program
+// that ends on the input, or stops answering, is waited for 5 s at most.
 bool DeskRun::HandOver() {
-  PumpFor(0.05);  // let the click be handled before the next step
+  PumpFor(0.05);
+  HWND main = MainWindow();
+  if (!main || !stateQuery_.PostBehind(main)) return true;
+  const double deadline = clock_.Now() + 5.0;
+  while (!stateQuery_.Answered() && IsWindow(main) && clock_.Now() < deadline) PumpFor(0.005);
   return true;
 }
 
