@@ -12,6 +12,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "desks/scenario/script.h"
+#include "desks/standins/media_session.h"
 #include "platform/text.h"
 
 namespace {
@@ -29,15 +30,16 @@ void CheckRanges(const Action& action) {
   }
   if (const auto* m = std::get_if<SessionAction>(&action)) {
     if (m->kind == SessionAction::Song) {
-      FUZZ_CHECK(m->number >= 1 && m->number <= kMaxSongSeconds, "a session song's length outside its range");
+      FUZZ_CHECK(m->number >= kMinSessionSongSeconds && m->number <= kMaxSongSeconds,
+                 "a session song's length outside its range");
       FUZZ_CHECK(m->track >= 0, "a negative track number");
     }
-    if (m->kind == SessionAction::Position)
+    if (m->kind == SessionAction::Position || m->kind == SessionAction::Start)
       FUZZ_CHECK(m->number >= 0 && m->number <= kMaxPlayerAnswer, "a session position outside its range");
-    if (m->kind == SessionAction::Updates)
-      FUZZ_CHECK(m->seconds >= 0 && m->seconds <= kMaxWaitSeconds, "session updates outside its range");
+    if (m->kind == SessionAction::Updates || m->kind == SessionAction::Activation)
+      FUZZ_CHECK(m->seconds >= 0 && m->seconds <= kMaxWaitSeconds, "session seconds outside their range");
     if (m->kind == SessionAction::Open) FUZZ_CHECK(!m->text.empty(), "a session without an app");
-    FUZZ_CHECK(m->controls < 128, "a control that has no name");
+    FUZZ_CHECK(m->controls <= mw::standins::MediaSession::kAll, "a control that has no name");
   }
   if (const auto* h = std::get_if<HostEnters>(&action))
     FUZZ_CHECK(h->n >= 1 && h->n <= 1000000000, "host enters outside its range");

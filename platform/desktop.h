@@ -82,12 +82,13 @@ struct ControlSpec {
 // program's thread; reading it never waits for the session's program.
 enum MediaControl : unsigned {
   kMediaPlay = 1,
-  kMediaPause = 2,  // pausing, and the play/pause toggle
+  kMediaPause = 2,
   kMediaStop = 4,
   kMediaNext = 8,
   kMediaPrevious = 16,
   kMediaSeek = 32,
   kMediaShuffle = 64,
+  kMediaToggle = 128,  // the play/pause toggle, which an app may offer apart from pause
 };
 enum class MediaStatus : std::int32_t { Closed = 0, Opened, Changing, Stopped, Playing, Paused };
 struct MediaSession {
@@ -100,7 +101,8 @@ struct MediaSession {
   std::int32_t trackNumber = 0;
   MediaStatus status = MediaStatus::Closed;
   // The position from the track's start, as last reported, and when it was
-  // reported (MonotonicSeconds()); while playing, it has moved on since.
+  // reported (MonotonicSeconds()); while playing, it has moved on since. An
+  // app that reports no timeline at all is at 0, reported now.
   std::int64_t positionMs = 0;
   double positionReportedAt = 0;
   std::int64_t lengthMs = 0;  // 0: unknown
@@ -114,9 +116,15 @@ inline void ForgetMediaProperties(MediaSession& session) {
   session.artist.clear();
   session.trackNumber = 0;
 }
-enum class MediaRequest { Play, TogglePlayPause, Stop, Next, Previous, Seek, Shuffle };
+enum class MediaRequest { Play, TogglePlayPause, Stop, Next, Previous, Seek, Shuffle, Pause };
 // A call into a session that has not answered by then is given up.
 inline constexpr unsigned kMediaCallTimeoutMs = 1000;
+// The session manager's activation may take longer (a cold start of the
+// system's media service). One that fails is tried again after
+// kMediaFirstRetryMs the first time, after kMediaRetryMs from then on.
+inline constexpr unsigned kMediaActivationTimeoutMs = 5000;
+inline constexpr unsigned kMediaFirstRetryMs = 1000;
+inline constexpr unsigned kMediaRetryMs = 10000;
 
 class Desktop {
  public:

@@ -64,7 +64,12 @@ std::optional<SessionCommand> SessionCommandFor(std::int32_t id, int posts, cons
   };
   switch (id) {
     case kPlayTrack: return plain(platform::kMediaPlay, MediaRequest::Play);
-    case kPauseTrack: return plain(platform::kMediaPause, MediaRequest::TogglePlayPause);
+    case kPauseTrack:
+      // The player's pause is a toggle. An app may offer pause and play but
+      // refuse the toggle itself: then the one the status calls for.
+      if (offered(platform::kMediaToggle)) return SessionCommand{MediaRequest::TogglePlayPause, 0};
+      if (session.status == MediaStatus::Playing) return plain(platform::kMediaPause, MediaRequest::Pause);
+      return plain(platform::kMediaPlay, MediaRequest::Play);
     case kStopTrack: return plain(platform::kMediaStop, MediaRequest::Stop);
     case kNextTrack: return plain(platform::kMediaNext, MediaRequest::Next);
     case kPreviousTrack: return plain(platform::kMediaPrevious, MediaRequest::Previous);

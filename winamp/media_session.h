@@ -41,7 +41,8 @@ struct SessionCommand {
 // What `posts` posts of the player's command `id` ask of the session, or
 // nothing: commands the session has no control for, and controls it has
 // turned off, are not requested. Fast forward and rewind become one seek,
-// clamped to the track.
+// clamped to the track. Pause is the app's play/pause toggle, or where it
+// has turned that off, its pause while playing and its play otherwise.
 std::optional<SessionCommand> SessionCommandFor(std::int32_t id, int posts, const platform::MediaSession& session,
                                                 double now);
 

@@ -223,14 +223,15 @@ std::optional<Action> ParseSessionSong(const FirstWord& line, std::string* error
   }
   S a{};
   a.kind = S::Song;
-  if ((parts.size() == 3 || parts.size() == 4) && ParseIntIn<std::int64_t>(parts[2], 1, kMaxSongSeconds, &a.number) &&
+  if ((parts.size() == 3 || parts.size() == 4) &&
+      ParseIntIn<std::int64_t>(parts[2], kMinSessionSongSeconds, kMaxSongSeconds, &a.number) &&
       (parts.size() == 3 || ParseIntIn<std::int32_t>(parts[3], 0, 2147483647, &a.track))) {
     a.artist = std::string(parts[0]);
     a.text = std::string(parts[1]);
     return a;
   }
-  *error = "session song needs ARTIST | TITLE | SECONDS (1 to " + std::to_string(kMaxSongSeconds) +
-           ") and may add | TRACK";
+  *error = "session song needs ARTIST | TITLE | SECONDS (" + std::to_string(kMinSessionSongSeconds) + " to " +
+           std::to_string(kMaxSongSeconds) + ", 0 for no length) and may add | TRACK";
   return std::nullopt;
 }
 
@@ -239,6 +240,33 @@ std::optional<Action> ParseSessionPosition(const FirstWord& line, std::string* e
   a.kind = S::Position;
   if (ParseIntIn<std::int64_t>(line.rest, 0, kMaxPlayerAnswer, &a.number)) return a;
   *error = "session position needs a whole number of ms from 0 to " + std::to_string(kMaxPlayerAnswer);
+  return std::nullopt;
+}
+
+// The app's timeline starts here, on its own clock.
+std::optional<Action> ParseSessionStart(const FirstWord& line, std::string* error) {
+  S a{};
+  a.kind = S::Start;
+  if (ParseIntIn<std::int64_t>(line.rest, 0, kMaxPlayerAnswer, &a.number)) return a;
+  *error = "session start needs a whole number of ms from 0 to " + std::to_string(kMaxPlayerAnswer);
+  return std::nullopt;
+}
+
+std::optional<Action> ParseSessionTimeline(const FirstWord& line, std::string* error) {
+  S a{};
+  a.kind = S::Timeline;
+  a.on = line.rest == "back";
+  if (line.rest == "none" || line.rest == "back") return a;
+  *error = "session timeline takes none or back";
+  return std::nullopt;
+}
+
+std::optional<Action> ParseSessionActivation(const FirstWord& line, std::string* error) {
+  S a{};
+  a.kind = S::Activation;
+  if (ParseSeconds(line.rest, kMaxWaitSeconds, &a.seconds)) return a;
+  *error = "session activation needs a number of seconds from 0 to " +
+           std::to_string(static_cast<int>(kMaxWaitSeconds));
   return std::nullopt;
 }
 
@@ -251,7 +279,7 @@ std::optional<Action> ParseSessionUpdates(const FirstWord& line, std::string* er
 }
 
 // The names of standins::MediaSession's control bits, lowest first.
-constexpr std::string_view kControlNames[] = {"play", "pause", "stop", "next", "prev", "seek", "shuffle"};
+constexpr std::string_view kControlNames[] = {"play", "pause", "stop", "next", "prev", "seek", "shuffle", "toggle"};
 
 std::optional<Action> ParseSessionControls(const FirstWord& line, std::string* error) {
   S a{};
@@ -269,12 +297,15 @@ std::optional<Action> ParseSessionControls(const FirstWord& line, std::string* e
   }
 }
 
+// on|off, then the app's id (none: the current session).
 std::optional<Action> ParseSessionHang(const FirstWord& line, std::string* error) {
+  const FirstWord arg = SplitFirstWord(line.rest);
   S a{};
   a.kind = S::Hang;
-  a.on = line.rest == "on";
-  if (line.rest == "on" || line.rest == "off") return a;
-  *error = "session hang takes on or off";
+  a.on = arg.word == "on";
+  a.text = std::string(TrimBlanks(arg.rest));
+  if (arg.word == "on" || arg.word == "off") return a;
+  *error = "session hang takes on or off, and may add the app's id";
   return std::nullopt;
 }
 
@@ -287,8 +318,11 @@ constexpr SubDirective kSessionDirectives[] = {
     {"stop", "", SessionBare<S::Stop>},
     {"position", "MS", ParseSessionPosition},
     {"updates", "SECONDS", ParseSessionUpdates},
-    {"controls", "[play pause stop next prev seek shuffle]", ParseSessionControls},
-    {"hang", "on|off", ParseSessionHang},
+    {"controls", "[play pause stop next prev seek shuffle toggle]", ParseSessionControls},
+    {"hang", "on|off [APPID]", ParseSessionHang},
+    {"start", "MS", ParseSessionStart},
+    {"timeline", "none|back", ParseSessionTimeline},
+    {"activation", "SECONDS", ParseSessionActivation},
 };
 
 std::optional<Action> ParseVox(const FirstWord& line, std::string* error) {

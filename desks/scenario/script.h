@@ -48,20 +48,20 @@ struct PlayerAction {
   std::int64_t number = 0;
   bool on = false;
 };
-// The stand-in media session: session open APPID | close |
+// The stand-in media sessions: session open APPID | close |
 // song ARTIST | TITLE | SECONDS [| TRACK] | play | pause | stop |
-// position MS | updates SECONDS | controls [play pause stop next prev seek shuffle] |
-// hang on|off
+// position MS | updates SECONDS | controls [play pause stop next prev seek shuffle toggle] |
+// hang on|off [APPID] | start MS | timeline none|back | activation SECONDS
 struct SessionAction {
-  enum Kind { Open, Close, Song, Play, Pause, Stop, Position, Updates, Controls, Hang };
+  enum Kind { Open, Close, Song, Play, Pause, Stop, Position, Updates, Controls, Hang, Start, Timeline, Activation };
   Kind kind;
-  std::string text;    // Open: the app's id; Song: the title
+  std::string text;    // Open: the app's id; Song: the title; Hang: the app's id, or empty for the current one
   std::string artist;  // Song
-  std::int64_t number = 0;  // Song: seconds; Position: ms
+  std::int64_t number = 0;  // Song: seconds (0: no length); Position, Start: ms
   std::int32_t track = 0;   // Song
-  double seconds = 0;       // Updates
+  double seconds = 0;       // Updates, Activation
   unsigned controls = 0;    // Controls: standins::MediaSession::Control bits
-  bool on = false;          // Hang
+  bool on = false;          // Hang; Timeline: reported
 };
 // The stand-in voice window: vox open N | vox close | vox disable K
 struct VoxAction {
@@ -134,6 +134,8 @@ inline constexpr std::int64_t kMinPlayerAnswer = -2147483648LL;
 inline constexpr std::int64_t kMaxPlayerAnswer = 2147483647;
 // A song of the playlist: its milliseconds are a 32-bit position too.
 inline constexpr std::int64_t kMaxSongSeconds = 2147483;
+// A media session's song: 0 seconds is one whose app reports no length.
+inline constexpr std::int64_t kMinSessionSongSeconds = 0;
 // A monitor's scale, in dots per inch (100 % to 500 %, and below).
 inline constexpr int kMinDpi = 48, kMaxDpi = 480;
 

@@ -5,7 +5,9 @@
 
 namespace mw::scenario {
 
-bool IsVerboseKind(std::string_view kind) { return kind == "enter" || kind == "player query"; }
+bool IsVerboseKind(std::string_view kind) {
+  return kind == "enter" || kind == "player query" || kind == "session refused";
+}
 bool IsTimingKind(std::string_view kind) { return kind == "started"; }
 
 void Transcript::Emit(std::string_view kind, std::string_view text) {

@@ -31,7 +31,8 @@ class Transcript {
   std::mutex mutex_;  // the test desk reports from more than one thread
 };
 
-// Kinds written only with --verbose: keys pressed and the player's queries.
+// Kinds written only with --verbose: keys pressed, the player's queries and
+// the requests a media session refused.
 bool IsVerboseKind(std::string_view kind);
 // Kinds written only with --timing: measurements of the real desktop (how
 // long the program took to start), which no expected transcript holds.

@@ -46,8 +46,11 @@ void SimPlayer::Sync() {
   window->text = logic_.Caption();
   const std::optional<double> change = logic_.NextChange();
   if (!change) return;
-  // Rounded up to the microsecond: at that time the track has surely ended.
-  const auto at = static_cast<Micros>(std::ceil(*change * 1e6));
+  // Rounded up to the microsecond, and on while the desktop's clock in
+  // seconds would still read short of the end (the end times a million may
+  // itself have been rounded down): at that time the track has surely ended.
+  auto at = static_cast<Micros>(std::ceil(*change * 1e6));
+  while (static_cast<double>(at) / 1e6 < *change) ++at;
   if (wakeAt_ == at) return;
   wakeAt_ = at;
   desk_.At(at, [this, alive = std::weak_ptr<bool>(alive_), at] {

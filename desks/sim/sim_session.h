@@ -1,5 +1,6 @@
-// The stand-in media session on the simulated desktop: the window system
-// passes what it reports to the program, and the program's requests to it.
+// The stand-in media sessions on the simulated desktop: the window system
+// passes what the current one reports to the program, in the terms of the
+// program's snapshot, and the program's requests to it.
 #pragma once
 
 #include "platform/sim/sim_desktop.h"
@@ -22,7 +23,7 @@ class SimSession {
   void Take(platform::MediaRequest request, std::int64_t value);
 
   SimDesktop& desk_;
-  standins::MediaSession logic_;
+  standins::MediaSessions sessions_;
 };
 
 }  // namespace mw::sim

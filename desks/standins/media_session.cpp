@@ -14,13 +14,15 @@ double MediaSession::LengthMs() const {
   return songs_.empty() ? 0.0 : static_cast<double>(songs_[current_].seconds) * 1000.0;
 }
 
+// A song without a length goes on for as long as it plays.
 double MediaSession::PositionMs() const {
   const double ms = state_ == State::Playing ? positionMs_ + (clock_() - anchor_) * 1000.0 : positionMs_;
-  return std::min(ms, LengthMs());
+  return LengthMs() > 0 ? std::min(ms, LengthMs()) : ms;
 }
 
 void MediaSession::Seek(double ms) {
-  positionMs_ = std::clamp(ms, 0.0, LengthMs());
+  positionMs_ = std::max(ms, 0.0);
+  if (LengthMs() > 0) positionMs_ = std::min(positionMs_, LengthMs());
   anchor_ = clock_();
   Changed();
 }
@@ -71,12 +73,25 @@ void MediaSession::Stop() {
 
 void MediaSession::SetPosition(std::int64_t ms) {
   Update();
-  Seek(static_cast<double>(ms));
+  Seek(static_cast<double>(ms) - startMs_);
 }
 
 void MediaSession::SetUpdates(double seconds) {
   Update();
   updates_ = std::max(seconds, 0.0);
+  Changed();
+}
+
+// The song stays where it is in itself; only the app's clock moves.
+void MediaSession::SetStart(std::int64_t ms) {
+  Update();
+  startMs_ = static_cast<double>(ms);
+  Changed();
+}
+
+void MediaSession::SetTimeline(bool reported) {
+  Update();
+  timeline_ = reported;
   Changed();
 }
 
@@ -86,7 +101,7 @@ void MediaSession::SetHang(bool on) {
 }
 
 void MediaSession::Update() {
-  while (state_ == State::Playing && !songs_.empty()) {
+  while (state_ == State::Playing && !songs_.empty() && LengthMs() > 0) {
     const double endsAt = anchor_ + (LengthMs() - positionMs_) / 1000.0;
     if (clock_() < endsAt) return;
     changedAt_ = endsAt;
@@ -120,13 +135,20 @@ MediaSession::Properties MediaSession::Media() {
 MediaSession::Timeline MediaSession::TimelineNow() {
   Update();
   Timeline t;
-  t.endMs = static_cast<std::int64_t>(LengthMs());
+  if (!timeline_) {
+    t.reported = false;
+    return t;
+  }
+  const double length = LengthMs();
+  t.startMs = static_cast<std::int64_t>(startMs_);
+  t.endMs = length > 0 ? static_cast<std::int64_t>(startMs_ + length) : 0;
   const double now = clock_();
   double at = now;
   if (updates_ > 0 && now > changedAt_) at = changedAt_ + std::floor((now - changedAt_) / updates_) * updates_;
   double ms = state_ == State::Playing ? positionMs_ + (at - anchor_) * 1000.0 : positionMs_;
-  ms = std::clamp(ms, 0.0, LengthMs());
-  t.positionMs = static_cast<std::int64_t>(std::floor(ms));
+  ms = std::max(ms, 0.0);
+  if (length > 0) ms = std::min(ms, length);
+  t.positionMs = static_cast<std::int64_t>(std::floor(startMs_ + ms));
   t.updatedAt = at;
   return t;
 }
@@ -151,22 +173,34 @@ std::string MediaSession::Describe(Request request, std::int64_t value) {
     case Request::Prev: return "prev";
     case Request::Seek: return "seek " + std::to_string(value);
     case Request::Shuffle: return value ? "shuffle on" : "shuffle off";
+    case Request::Pause: return "pause";
   }
   return "?";
 }
 
-bool MediaSession::Take(Request request, std::int64_t value) {
+MediaSession::Answer MediaSession::Take(Request request, std::int64_t value) {
   Update();
   report_("session command", Describe(request, value));
-  if (hang_ || !open_) return false;
+  if (hang_) return Answer::Never;
+  const bool done = Carry(request, value);
+  if (!done) report_("session refused", Describe(request, value));
+  return done ? Answer::Yes : Answer::No;
+}
+
+bool MediaSession::Carry(Request request, std::int64_t value) {
+  if (!open_) return false;
   auto allowed = [&](unsigned control) { return (controls_ & control) != 0; };
   switch (request) {
     case Request::Play:
       if (!allowed(kPlay)) return false;
       Play();
       return true;
-    case Request::Toggle:
+    case Request::Pause:
       if (!allowed(kPause)) return false;
+      Pause();
+      return true;
+    case Request::Toggle:
+      if (!allowed(kToggle)) return false;
       if (state_ == State::Playing)
         Pause();
       else
@@ -187,7 +221,7 @@ bool MediaSession::Take(Request request, std::int64_t value) {
     }
     case Request::Seek:
       if (!allowed(kSeek)) return false;
-      Seek(static_cast<double>(value));
+      Seek(static_cast<double>(value) - startMs_);
       return true;
     case Request::Shuffle:
       if (!allowed(kShuffle)) return false;
@@ -196,6 +230,32 @@ bool MediaSession::Take(Request request, std::int64_t value) {
       return true;
   }
   return false;
+}
+
+// --- the window system's sessions
+
+void MediaSessions::Open(const std::string& app) {
+  auto found = std::find_if(order_.begin(), order_.end(), [&](const auto& s) { return s->App() == app; });
+  std::unique_ptr<MediaSession> session;
+  if (found != order_.end()) {
+    session = std::move(*found);
+    order_.erase(found);
+  } else {
+    if (order_.size() >= kMost) order_.erase(order_.begin());
+    session = std::make_unique<MediaSession>(report_, clock_);
+    session->Open(app);
+  }
+  order_.push_back(std::move(session));
+}
+
+void MediaSessions::CloseCurrent() {
+  if (!order_.empty()) order_.pop_back();
+}
+
+MediaSession* MediaSessions::Find(std::string_view app) {
+  for (const auto& session : order_)
+    if (session->App() == app) return session.get();
+  return nullptr;
 }
 
 }  // namespace mw::standins

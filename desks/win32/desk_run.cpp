@@ -101,8 +101,16 @@ bool DeskRun::Wait(double seconds) {
   return true;
 }
 
+// The input is handled before the next step: a query posted behind it comes
+// back once the program has taken it from its queue (and shown the window a
+// click opened, say), however long that takes on a busy machine; a program
+// that ends on the input, or stops answering, is waited for 5 s at most.
 bool DeskRun::HandOver() {
-  PumpFor(0.05);  // let the click be handled before the next step
+  PumpFor(0.05);
+  HWND main = MainWindow();
+  if (!main || !stateQuery_.PostBehind(main)) return true;
+  const double deadline = clock_.Now() + 5.0;
+  while (!stateQuery_.Answered() && IsWindow(main) && clock_.Now() < deadline) PumpFor(0.005);
   return true;
 }
 
@@ -238,7 +246,7 @@ void DeskRun::ToPlayer(const scenario::PlayerAction& action) {
 // most, as when the prefix has no stand-in session registered).
 void DeskRun::ToSession(const scenario::SessionAction& action) {
   if (!session_->Ready()) return (void)Fail("the stand-in session's shared block could not be made");
-  session_->Apply(action);
+  if (!session_->Apply(action)) return;
   const double deadline = clock_.Now() + 1.0;
   while (program_.Running() && !session_->Seen() && clock_.Now() < deadline) PumpFor(0.005);
 }

@@ -28,9 +28,15 @@ LRESULT CALLBACK StateQuery::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(l);
     if (data->dwData == self->queryId_ && data->lpData)
       self->answer_.assign(static_cast<const char*>(data->lpData), data->cbData);
+    if (data->dwData == self->queryId_) self->answered_ = true;
     return 1;
   }
   return DefWindowProcA(hwnd, msg, w, l);
+}
+
+bool StateQuery::PostBehind(HWND programWindow) {
+  answered_ = false;
+  return PostMessageA(programWindow, queryId_, reinterpret_cast<WPARAM>(window_), 0) != 0;
 }
 
 std::vector<std::string> StateQuery::Ask(HWND programWindow) {

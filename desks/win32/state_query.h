@@ -22,6 +22,12 @@ class StateQuery {
   HWND Window() const { return window_; }
   // The program's state lines; none when it does not answer within 5 s.
   std::vector<std::string> Ask(HWND programWindow);
+  // Posts the query behind whatever was posted to the program before it: its
+  // answer comes once the program has taken all of that from its queue.
+  // False when it could not be posted.
+  bool PostBehind(HWND programWindow);
+  // Whether the posted query has been answered.
+  bool Answered() const { return answered_; }
 
  private:
   static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
@@ -29,6 +35,7 @@ class StateQuery {
   HWND window_ = nullptr;
   UINT queryId_ = 0;
   std::string answer_;
+  bool answered_ = false;
 };
 
 }  // namespace mw::desk

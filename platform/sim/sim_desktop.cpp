@@ -713,10 +713,42 @@ void SimDesktop::ScheduleTimer(Hwnd hwnd, unsigned id, std::uint64_t generation,
 
 void SimDesktop::KillTimer(Hwnd hwnd, unsigned id) { timers_.erase({hwnd, id}); }
 
+// The activations the link has made up to now, as the Windows one makes
+// them: each one given up after its time limit, the first failure tried
+// again sooner than the rest.
+bool SimDesktop::MediaManagerUp() {
+  MediaManager& m = mediaManager_;
+  if (!m.asked) {
+    m.asked = true;
+    m.attemptAt = now_;
+  }
+  const Micros limit = Micros{platform::kMediaActivationTimeoutMs} * 1000;
+  while (!m.up && now_ >= m.attemptAt) {
+    if (!m.attemptTakes) m.attemptTakes = m.takes;
+    if (*m.attemptTakes <= limit) {
+      if (now_ < m.attemptAt + *m.attemptTakes) break;
+      m.up = true;
+    } else {
+      const Micros failedAt = m.attemptAt + limit;
+      if (now_ < failedAt) break;
+      const unsigned retryMs = m.failures++ == 0 ? platform::kMediaFirstRetryMs : platform::kMediaRetryMs;
+      m.attemptAt = failedAt + Micros{retryMs} * 1000;
+      m.attemptTakes.reset();
+    }
+  }
+  return m.up;
+}
+
+// An activation that has begun keeps what it was given.
+void SimDesktop::SetMediaActivation(Micros takes) {
+  if (mediaManager_.asked) MediaManagerUp();
+  mediaManager_.takes = takes;
+}
+
 // A session whose program stopped answering keeps what it last reported
 // until the call for its media properties is given up, then has none.
 platform::MediaSession SimDesktop::CurrentMediaSession() {
-  if (!mediaSessions) return {};
+  if (!MediaManagerUp() || !mediaSessions) return {};
   MediaSource source = mediaSessions();
   if (source.hungSince && now_ - *source.hungSince >= Micros{platform::kMediaCallTimeoutMs} * 1000)
     platform::ForgetMediaProperties(source.session);
@@ -724,6 +756,7 @@ platform::MediaSession SimDesktop::CurrentMediaSession() {
 }
 
 void SimDesktop::RequestMediaSession(platform::MediaRequest request, std::int64_t value) {
+  if (!MediaManagerUp()) return;
   At(now_, [this, request, value] {
     if (onMediaRequest) onMediaRequest(request, value);
   });

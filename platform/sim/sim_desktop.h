@@ -135,6 +135,12 @@ class SimDesktop final : public platform::Desktop {
   std::function<MediaSource()> mediaSessions;
   // A request reaches the current session after the handler that made it.
   std::function<void(platform::MediaRequest, std::int64_t value)> onMediaRequest;
+  // How long the session manager takes to come up, for each activation that
+  // begins from now on (0: at once). The program's link activates it when
+  // it is first used, and sees no session until it is up; as on Windows,
+  // an activation is given up after kMediaActivationTimeoutMs and tried
+  // again.
+  void SetMediaActivation(Micros takes);
   // Called after each outermost event has been handled.
   std::function<void()> onEventDone;
   bool QuitRequested() const { return quit_; }
@@ -204,7 +210,8 @@ class SimDesktop final : public platform::Desktop {
   void SetTimer(Hwnd, unsigned id, unsigned intervalMs) override;
   void KillTimer(Hwnd, unsigned id) override;
   platform::MediaSession CurrentMediaSession() override;
-  void AwaitMediaSessions(double) override {}  // the first look takes no time
+  // The first look takes no time: it sees what is up at once.
+  void AwaitMediaSessions(double) override { MediaManagerUp(); }
   void RequestMediaSession(platform::MediaRequest request, std::int64_t value) override;
   double MonotonicSeconds() override { return static_cast<double>(now_) / 1e6; }
   double SecondsSinceMidnight() override;
@@ -221,6 +228,8 @@ class SimDesktop final : public platform::Desktop {
     std::uint64_t generation;
   };
   void ScheduleTimer(Hwnd hwnd, unsigned id, std::uint64_t generation, unsigned intervalMs);
+  // Whether the session manager is up now; the first call asks for it.
+  bool MediaManagerUp();
   LResult Dispatch(Hwnd, std::uint32_t msg, WParam, LParam);
   void RunFirstEvent();
   Hwnd Root(Hwnd hwnd);
@@ -251,6 +260,13 @@ class SimDesktop final : public platform::Desktop {
   std::map<std::string, std::uint32_t, std::less<>> registered_;
   std::map<std::pair<Hwnd, std::uint32_t>, std::string> tray_;
   std::string clipboard_;
+  struct MediaManager {
+    bool asked = false, up = false;
+    Micros attemptAt = 0;                // when the present activation began, or begins
+    std::optional<Micros> attemptTakes;  // what it takes, once it has begun
+    int failures = 0;
+    Micros takes = 0;  // what an activation beginning now takes
+  } mediaManager_;
   int depth_ = 0;
   bool quit_ = false;
 };

@@ -129,6 +129,7 @@ struct IManagerStatics : IInspectable {
 
 // The functions of combase.dll the link uses.
 using RoInitializeFn = HRESULT(WINAPI*)(int type);
+using RoUninitializeFn = void(WINAPI*)();
 using RoGetActivationFactoryFn = HRESULT(WINAPI*)(HSTRING classId, REFIID iid, void** factory);
 using WindowsCreateStringFn = HRESULT(WINAPI*)(const wchar_t* text, UINT32 length, HSTRING* string);
 using WindowsGetStringRawBufferFn = const wchar_t*(WINAPI*)(HSTRING string, UINT32* length);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,6 @@ using namespace media;
 constexpr DWORD kRefreshMs = 250;
 // How often an operation that has not ended yet is asked again.
 constexpr DWORD kPollMs = 5;
-// Without a session manager, how long before the next try.
-constexpr DWORD kRetryMs = 10000;
 // Requests that have not gone out yet; the oldest give way beyond this.
 constexpr std::size_t kMaxQueued = 16;
 // A snapshot that has not been taken afresh for this long comes from a
@@ -39,6 +38,13 @@ double Seconds() {
   LARGE_INTEGER now;
   QueryPerformanceCounter(&now);
   return static_cast<double>(now.QuadPart) / frequency;
+}
+
+// a - b, or 0 when that is negative, whatever another program reported.
+std::int64_t Difference(std::int64_t a, std::int64_t b) {
+  std::int64_t d = 0;
+  if (__builtin_sub_overflow(a, b, &d)) return a > b ? std::numeric_limits<std::int64_t>::max() : 0;
+  return std::max<std::int64_t>(d, 0);
 }
 
 std::int64_t SystemTime100ns() {
@@ -87,7 +93,8 @@ struct Pending {
   double deadline = 0;
 };
 
-bool Begin(HRESULT started, Ref<IAsyncOperation>& operation, Pending& pending) {
+bool Begin(HRESULT started, Ref<IAsyncOperation>& operation, Pending& pending,
+           unsigned limitMs = platform::kMediaCallTimeoutMs) {
   if (FAILED(started) || !operation) return false;
   pending.operation = std::move(operation);
   if (FAILED(pending.operation->QueryInterface(kAsyncInfoIid, reinterpret_cast<void**>(pending.info.Out()))) ||
@@ -95,7 +102,7 @@ bool Begin(HRESULT started, Ref<IAsyncOperation>& operation, Pending& pending) {
     pending = Pending{};
     return false;
   }
-  pending.deadline = Seconds() + platform::kMediaCallTimeoutMs / 1000.0;
+  pending.deadline = Seconds() + limitMs / 1000.0;
   return true;
 }
 
@@ -125,20 +132,24 @@ class Section {
   CRITICAL_SECTION section_;
 };
 
+// Done with the operation, whether or not it has ended: one still running
+// is cancelled before it is closed.
+void Finish(Pending& pending) {
+  if (pending.info) {
+    std::int32_t status = kError;
+    if (SUCCEEDED(pending.info->get_Status(&status)) && status == kStarted) pending.info->Cancel();
+    pending.info->Close();
+  }
+  pending = Pending{};
+}
+
 Outcome Poll(Pending& pending) {
   std::int32_t status = kError;
   if (FAILED(pending.info->get_Status(&status))) status = kError;
   if (status == kCompleted) return Outcome::Done;
   if (status == kStarted && Seconds() < pending.deadline) return Outcome::Running;
-  if (status == kStarted) pending.info->Cancel();  // it never answered
-  pending.info->Close();
-  pending = Pending{};
+  Finish(pending);  // it failed, or never answered
   return Outcome::Failed;
-}
-
-void Finish(Pending& pending) {
-  if (pending.info) pending.info->Close();
-  pending = Pending{};
 }
 
 }  // namespace
@@ -156,6 +167,7 @@ struct MediaSessions::Worker {
 
   // --- the worker's own
   HMODULE combase = nullptr;
+  RoUninitializeFn uninitialize = nullptr;  // set once initialized
   RoGetActivationFactoryFn getFactory = nullptr;
   WindowsCreateStringFn createString = nullptr;
   WindowsGetStringRawBufferFn rawBuffer = nullptr;
@@ -163,11 +175,18 @@ struct MediaSessions::Worker {
   Ref<IManagerStatics> statics;
   Ref<IManager> manager;
   Pending managerRequest;
+  int failedActivations = 0;  // in a row
   Pending properties;
+  std::string propertiesApp;  // the app whose media properties were asked for
   std::vector<Pending> requests;
   double nextRefresh = 0;
   double nextTry = 0;
   platform::MediaSession seen;  // the snapshot being kept
+
+  ~Worker() {
+    if (wake) CloseHandle(wake);
+    if (firstLook) CloseHandle(firstLook);
+  }
 
   bool LoadRuntime();
   void Run();
@@ -180,17 +199,21 @@ struct MediaSessions::Worker {
   void FirstLookEnded();
 };
 
+// From the system's own folder only: where Windows has no combase.dll, a
+// file of that name beside the program is not loaded in its place.
 bool MediaSessions::Worker::LoadRuntime() {
-  combase = LoadLibraryW(L"combase.dll");
+  combase = LoadLibraryExW(L"combase.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
   if (!combase) return false;
   auto find = [this](const char* name) { return reinterpret_cast<void*>(GetProcAddress(combase, name)); };
   auto initialize = reinterpret_cast<RoInitializeFn>(find("RoInitialize"));
+  auto uninitializeFn = reinterpret_cast<RoUninitializeFn>(find("RoUninitialize"));
   getFactory = reinterpret_cast<RoGetActivationFactoryFn>(find("RoGetActivationFactory"));
   createString = reinterpret_cast<WindowsCreateStringFn>(find("WindowsCreateString"));
   rawBuffer = reinterpret_cast<WindowsGetStringRawBufferFn>(find("WindowsGetStringRawBuffer"));
   deleteString = reinterpret_cast<WindowsDeleteStringFn>(find("WindowsDeleteString"));
-  if (!initialize || !getFactory || !createString || !rawBuffer || !deleteString) return false;
+  if (!initialize || !uninitializeFn || !getFactory || !createString || !rawBuffer || !deleteString) return false;
   const HRESULT hr = initialize(kRoInitMultithreaded);
+  if (SUCCEEDED(hr)) uninitialize = uninitializeFn;  // S_FALSE too: each success is undone once
   return SUCCEEDED(hr) || hr == RPC_E_CHANGED_MODE;
 }
 
@@ -211,8 +234,9 @@ void MediaSessions::Worker::FirstLookEnded() {
 }
 
 // The session manager: its class's factory, then the manager itself, which
-// comes asynchronously. Where the system has neither, the link stays off
-// until the next try.
+// comes asynchronously, within a longer limit than other calls (a cold start
+// of the system's media service). Where the system has neither, the link
+// stays off until the next try.
 bool MediaSessions::Worker::Activate() {
   if (manager) return true;
   if (!statics) {
@@ -224,7 +248,9 @@ bool MediaSessions::Worker::Activate() {
   }
   if (!managerRequest.operation) {
     Ref<IAsyncOperation> operation;
-    if (!Begin(statics->RequestAsync(operation.Out()), operation, managerRequest)) return false;
+    if (!Begin(statics->RequestAsync(operation.Out()), operation, managerRequest,
+               platform::kMediaActivationTimeoutMs))
+      return false;
   }
   switch (Poll(managerRequest)) {
     case Outcome::Running: return true;  // not yet: no session to see meanwhile
@@ -236,10 +262,13 @@ bool MediaSessions::Worker::Activate() {
   return SUCCEEDED(hr) && manager;
 }
 
+// An answer is taken only for the app it was asked of: the current app may
+// have changed since.
 void MediaSessions::Worker::ReadProperties() {
   if (!properties.operation) return;
   const Outcome outcome = Poll(properties);
   if (outcome == Outcome::Running) return;
+  if (propertiesApp != seen.app) return Finish(properties);
   if (outcome == Outcome::Failed) {
     platform::ForgetMediaProperties(seen);
     Publish();
@@ -288,6 +317,12 @@ void MediaSessions::Worker::Refresh() {
     next.artist = seen.artist;
     next.trackNumber = seen.trackNumber;
   }
+  // Another program: its media is asked for at once, the answer the one
+  // before may still give never waited for.
+  if (properties.operation && propertiesApp != next.app) Finish(properties);
+  // An app that reports no timeline (a live stream, some browsers) is at 0
+  // now, with no length.
+  next.positionReportedAt = Seconds();
   Ref<ITimelineProperties> timeline;
   if (SUCCEEDED(session->GetTimelineProperties(timeline.Out())) && timeline) {
     std::int64_t start = 0, end = 0, position = 0, updated = 0;
@@ -295,13 +330,13 @@ void MediaSessions::Worker::Refresh() {
     timeline->get_EndTime(&end);
     timeline->get_Position(&position);
     timeline->get_LastUpdatedTime(&updated);
-    next.lengthMs = std::max<std::int64_t>(end - start, 0) / 10000;
-    next.positionMs = std::max<std::int64_t>(position - start, 0) / 10000;
+    next.lengthMs = Difference(end, start) / 10000;
+    next.positionMs = Difference(position, start) / 10000;
     // The report's age on the system clock, placed on the program's clock;
     // a report without a time, or from the future, counts as made now.
     const double now = Seconds();
-    const std::int64_t age = SystemTime100ns() - updated;
-    next.positionReportedAt = updated > 0 && age >= 0 ? now - static_cast<double>(age) / 1e7 : now;
+    const std::int64_t age = Difference(SystemTime100ns(), updated);
+    next.positionReportedAt = updated > 0 && age > 0 ? now - static_cast<double>(age) / 1e7 : now;
   }
   Ref<IPlaybackInfo> playback;
   if (SUCCEEDED(session->GetPlaybackInfo(playback.Out())) && playback) {
@@ -320,8 +355,8 @@ void MediaSessions::Worker::Refresh() {
       };
       using C = IPlaybackControls;
       if (enabled(&C::get_IsPlayEnabled)) next.controls |= platform::kMediaPlay;
-      if (enabled(&C::get_IsPauseEnabled) || enabled(&C::get_IsPlayPauseToggleEnabled))
-        next.controls |= platform::kMediaPause;
+      if (enabled(&C::get_IsPauseEnabled)) next.controls |= platform::kMediaPause;
+      if (enabled(&C::get_IsPlayPauseToggleEnabled)) next.controls |= platform::kMediaToggle;
       if (enabled(&C::get_IsStopEnabled)) next.controls |= platform::kMediaStop;
       if (enabled(&C::get_IsNextEnabled)) next.controls |= platform::kMediaNext;
       if (enabled(&C::get_IsPreviousEnabled)) next.controls |= platform::kMediaPrevious;
@@ -332,10 +367,30 @@ void MediaSessions::Worker::Refresh() {
   seen = std::move(next);
   if (!properties.operation) {
     Ref<IAsyncOperation> operation;
-    Begin(session->TryGetMediaPropertiesAsync(operation.Out()), operation, properties);
+    if (Begin(session->TryGetMediaPropertiesAsync(operation.Out()), operation, properties)) propertiesApp = seen.app;
   }
   Publish();
 }
+
+namespace {
+// Where the session's timeline starts (its StartTime), in 100 ns units: a
+// seek is to a position on the app's own clock.
+std::int64_t TimelineStart(ISession& session) {
+  Ref<ITimelineProperties> timeline;
+  std::int64_t start = 0;
+  if (FAILED(session.GetTimelineProperties(timeline.Out())) || !timeline || FAILED(timeline->get_StartTime(&start)))
+    return 0;
+  return start;
+}
+
+// A position in ms from the track's start, on a timeline that starts at
+// `start`, within what a TimeSpan holds.
+std::int64_t SeekTarget(std::int64_t start, std::int64_t ms) {
+  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  const std::int64_t units = ms > most / 10000 ? most : std::max<std::int64_t>(ms, 0) * 10000;
+  return start > 0 && units > most - start ? most : start + units;
+}
+}  // namespace
 
 // Each request goes out at once; its answer is only waited for, within the
 // time limit, so that a session that never answers holds up nothing else.
@@ -354,11 +409,15 @@ void MediaSessions::Worker::SendRequests() {
         HRESULT hr = E_FAIL;
         switch (request) {
           case R::Play: hr = session->TryPlayAsync(operation.Out()); break;
+          case R::Pause: hr = session->TryPauseAsync(operation.Out()); break;
           case R::TogglePlayPause: hr = session->TryTogglePlayPauseAsync(operation.Out()); break;
           case R::Stop: hr = session->TryStopAsync(operation.Out()); break;
           case R::Next: hr = session->TrySkipNextAsync(operation.Out()); break;
           case R::Previous: hr = session->TrySkipPreviousAsync(operation.Out()); break;
-          case R::Seek: hr = session->TryChangePlaybackPositionAsync(value * 10000, operation.Out()); break;
+          case R::Seek:
+            hr = session->TryChangePlaybackPositionAsync(SeekTarget(TimelineStart(*session.Get()), value),
+                                                         operation.Out());
+            break;
           case R::Shuffle: hr = session->TryChangeShuffleActiveAsync(value ? 1 : 0, operation.Out()); break;
         }
         Pending pending;
@@ -366,8 +425,14 @@ void MediaSessions::Worker::SendRequests() {
       }
     }
   }
-  for (Pending& pending : requests)
-    if (Poll(pending) == Outcome::Done) Finish(pending);
+  // The answer is read, and a refusal left at that: the app said no, and
+  // asking again would not change its mind.
+  for (Pending& pending : requests) {
+    if (Poll(pending) != Outcome::Done) continue;
+    boolean accepted = 0;
+    pending.operation->GetResults(&accepted);
+    Finish(pending);
+  }
   std::erase_if(requests, [](const Pending& p) { return !p.operation; });
 }
 
@@ -387,10 +452,15 @@ void MediaSessions::Worker::Run() {
     if (!manager && now >= nextTry) {
       const bool on = Activate();
       if (!on) {
-        managerRequest = Pending{};
+        // A first failure (a service still starting, say) is tried again
+        // soon; then seldom.
+        Finish(managerRequest);
         statics.Reset();
-        nextTry = now + kRetryMs / 1000.0;
+        const unsigned retryMs = failedActivations++ == 0 ? platform::kMediaFirstRetryMs : platform::kMediaRetryMs;
+        nextTry = now + retryMs / 1000.0;
         FirstLookEnded();
+      } else if (manager) {
+        failedActivations = 0;
       }
     }
     if (manager) {
@@ -402,16 +472,18 @@ void MediaSessions::Worker::Run() {
       ReadProperties();
       SendRequests();
     }
-    DWORD wait = manager ? static_cast<DWORD>(std::max(0.0, (nextRefresh - Seconds()) * 1000.0)) + 1
-                         : static_cast<DWORD>(std::max(0.0, (nextTry - Seconds()) * 1000.0)) + 1;
-    if (managerRequest.operation || properties.operation || !requests.empty()) wait = std::min(wait, kPollMs);
+    auto until = [](double at) { return static_cast<DWORD>(std::max(0.0, (at - Seconds()) * 1000.0)) + 1; };
+    DWORD wait = manager ? until(nextRefresh) : managerRequest.operation ? kPollMs : until(nextTry);
+    if (properties.operation || !requests.empty()) wait = std::min(wait, kPollMs);
     WaitForSingleObject(wake, wait);
   }
+  for (Pending& pending : requests) Finish(pending);
   requests.clear();
   Finish(properties);
   Finish(managerRequest);
   manager.Reset();
   statics.Reset();
+  if (uninitialize) uninitialize();  // nothing of the Windows Runtime is held any more
 }
 
 namespace {
@@ -429,9 +501,15 @@ MediaSessions::MediaSessions() : worker_(std::make_shared<Worker>()) {
   worker_->firstLook = CreateEventW(nullptr, TRUE, FALSE, nullptr);
 }
 
+// Without its two events the worker could not wait for anything (a wait on
+// no handle returns at once, and it would spin): the link stays off.
 void MediaSessions::Start() {
   if (started_) return;
   started_ = true;
+  if (!worker_->wake || !worker_->firstLook) {
+    worker_->firstLookDone = true;
+    return;
+  }
   auto* arg = new std::shared_ptr<Worker>(worker_);
   thread_ = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, RunWorker, arg, 0, nullptr));
   if (!thread_) {
@@ -445,7 +523,7 @@ void MediaSessions::Start() {
 // ends it. It owns its part of the state, so nothing it touches goes away.
 MediaSessions::~MediaSessions() {
   worker_->stop = true;
-  SetEvent(worker_->wake);
+  if (worker_->wake) SetEvent(worker_->wake);
   if (thread_) {
     WaitForSingleObject(thread_, platform::kMediaCallTimeoutMs);
     CloseHandle(thread_);
@@ -462,11 +540,13 @@ platform::MediaSession MediaSessions::Current() {
 
 void MediaSessions::AwaitFirstLook(double seconds) {
   Start();
-  WaitForSingleObject(worker_->firstLook, static_cast<DWORD>(std::max(0.0, seconds) * 1000.0));
+  if (worker_->firstLook)
+    WaitForSingleObject(worker_->firstLook, static_cast<DWORD>(std::max(0.0, seconds) * 1000.0));
 }
 
 void MediaSessions::Request(platform::MediaRequest request, std::int64_t value) {
   Start();
+  if (!thread_) return;  // the link is off
   {
     const Section::Held lock(worker_->mutex);
     if (worker_->queue.size() >= kMaxQueued) worker_->queue.pop_front();

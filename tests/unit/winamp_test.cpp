@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "desks/sim/sim_player.h"
 #include "platform/messages.h"
 #include "sim_fixture.h"
 #include "winamp/now_playing.h"
@@ -90,6 +93,30 @@ TEST(WinampTest, PercentReadingWaitsHalfTheTimeLeftToHundred) {
   for (const Case& c : cases)
     EXPECT_EQ(NextPercentReadingMs(c.positionMs, c.lengthS, c.previousMs), c.ms)
         << c.positionMs << " of " << c.lengthS << " s after " << c.previousMs;
+}
+
+// The simulated desktop's stand-in player wakes at its track's end, and then
+// its track has ended on the desktop's clock, also where the end falls on no
+// whole microsecond: here a seek at 1.042 s to 140,446 ms of a 185-second
+// song puts it at 45.596000000000004 s. An event that found the track not
+// yet ended would come again at the same time, for ever.
+TEST(SimulatedPlayer, FindsItsTrackEndedWhenItWakesForIt) {
+  sim::SimDesktop desk;
+  sim::Micros last = -1;
+  int again = 0;
+  desk.onEventDone = [&] {
+    again = desk.Now() == last ? again + 1 : 0;
+    last = desk.Now();
+    if (again > 1000) throw std::runtime_error("an event comes again and again at the same time");
+  };
+  sim::SimPlayer player(desk, [](std::string_view, std::string_view) {});
+  using P = scenario::PlayerAction;
+  player.Apply(P{P::Add, "Song", 185, false});
+  player.Apply(P{P::Play, {}, 0, false});
+  desk.RunUntil(1042000);
+  player.Apply(P{P::Position, {}, 140446, false});
+  EXPECT_NO_THROW(desk.RunUntil(50000000));
+  EXPECT_EQ(desk.Window(desk.FindWindow(peers::kPlayerClass))->text, "1. Song - Winamp [Stopped]");
 }
 
 // A player window that records what reaches it.

@@ -1,9 +1,11 @@
-// melowisp-session.dll: the stand-in media session as the window system
-// hands it to a program. Registered in the desk's Wine prefix as the session
-// manager's class, it is loaded into melowisp.exe by the Windows Runtime's
-// own activation; every call the program makes reads the channel's block,
-// which the desk keeps up to date, and every request it makes is appended
-// there for the desk to report and carry out.
+// melowisp-session.dll: the stand-in media sessions as the window system
+// hands them to a program. Registered in the desk's Wine prefix as the
+// session manager's class, it is loaded into melowisp.exe by the Windows
+// Runtime's own activation; every call the program makes reads the channel's
+// block, which the desk keeps up to date, and every request it makes is
+// appended there for the desk to report, carry out and answer. A session
+// object stands for its app's session: after another app's has become the
+// current one, its calls still reach its own.
 //
 // Each object is a plain structure whose first member is its interface's
 // table of slots; an object answering for two interfaces (the factory, an
@@ -41,7 +43,7 @@ using CreateStringFn = HRESULT(WINAPI*)(const wchar_t*, UINT32, HSTRING*);
 
 HSTRING MakeString(const wchar_t* text) {
   static const auto create = [] {
-    HMODULE combase = LoadLibraryW(L"combase.dll");
+    HMODULE combase = LoadLibraryExW(L"combase.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     return combase ? reinterpret_cast<CreateStringFn>(reinterpret_cast<void*>(GetProcAddress(combase, "WindowsCreateString")))
                    : nullptr;
   }();
@@ -179,7 +181,7 @@ HRESULT STDMETHODCALLTYPE Enabled(Self self, Bool* value) {
 const PlaybackControlsSlots kControlsSlots = {
     MC_FIRST,
     Enabled<Stand::kPlay>,   // play
-    Enabled<Stand::kPause>,  // pause
+    Enabled<Stand::kPause>,  // pause alone
     Enabled<Stand::kStop>,   // stop
     Enabled<0>,              // record
     Enabled<0>,              // fast forward
@@ -188,7 +190,7 @@ const PlaybackControlsSlots kControlsSlots = {
     Enabled<Stand::kPrev>,   // previous
     Enabled<0>,              // channel up
     Enabled<0>,              // channel down
-    Enabled<Stand::kPause>,  // play/pause toggle
+    Enabled<Stand::kToggle>,  // play/pause toggle
     Enabled<Stand::kShuffle>,
     Enabled<0>,  // repeat
     Enabled<0>,  // playback rate
@@ -291,35 +293,68 @@ const MediaPropertiesSlots kMediaSlots = {MC_FIRST,
                                           NoObject,  // playback type
                                           NoObject};  // thumbnail
 
-MediaProperties* ReadMedia() {
+// The media of the session with that id, or null once it has gone.
+MediaProperties* ReadMedia(std::uint32_t id) {
   channel::Channel::Held block(Shared());
-  if (!block || !block->open) return nullptr;
+  if (!block) return nullptr;
+  const channel::SessionRecord* record = channel::FindSession(*block, id);
+  if (!record) return nullptr;
   auto* made = Make<MediaProperties>(&kMediaSlots, kMediaPropertiesIid);
-  made->title = block->title;
-  made->artist = block->artist;
-  made->track = block->track;
-  block->seenMedia = block->generation;
+  made->title = record->title;
+  made->artist = record->artist;
+  made->track = record->track;
+  if (id == block->current) block->seenMedia = block->generation;
   return made;
 }
 
-// --- asynchronous operations. One that the session answers completes at
-// once; while the session hangs it stays started (until it stops hanging,
-// or the caller cancels it).
+// --- asynchronous operations, each started until what it waits for has
+// come (or the caller cancels it): the manager, once the desk has completed
+// its activation (at once, unless the desk holds activations); a session's
+// media, while that session does not hang; a request's answer, once the desk
+// has written it.
 
-enum class Yields { Manager, Media, Done };
+enum class Yields { Manager, Media, Answer };
 struct Operation {
   Object base;
   Yields yields;
-  std::atomic<std::int32_t> status{0};
+  // Manager: the activation's number, 0 when not held; Media: the session's
+  // id; Answer: the request's number.
+  std::uint32_t number;
+  std::atomic<std::int32_t> status{0};  // 0 until cancelled
 };
 Operation& OperationOf(Self self) { return *reinterpret_cast<Operation*>(AsObject(self)); }
 Operation& OperationOfInfo(Self self) { return *reinterpret_cast<Operation*>(FromSecond(self)); }
 
+constexpr std::int32_t kStarted = 0, kCompleted = 1, kError = 3;
+
 std::int32_t StatusNow(Operation& operation) {
-  std::int32_t status = operation.status;
-  if (status != 0 || operation.yields == Yields::Manager) return status == 0 ? 1 : status;
+  const std::int32_t status = operation.status;
+  if (status != kStarted) return status;
+  if (operation.yields == Yields::Manager && operation.number == 0) return kCompleted;
   channel::Channel::Held block(Shared());
-  return block && block->hang ? 0 : 1;
+  if (!block) return kCompleted;  // no desk: nothing to wait for
+  switch (operation.yields) {
+    case Yields::Manager: return block->activationsDone >= operation.number ? kCompleted : kStarted;
+    case Yields::Media: {
+      const channel::SessionRecord* record = channel::FindSession(*block, operation.number);
+      if (!record) return kError;  // the session has gone
+      return record->hang ? kStarted : kCompleted;
+    }
+    case Yields::Answer: {
+      const auto& slot = block->requests[operation.number % channel::kRequestSlots];
+      if (slot.number != operation.number) return kCompleted;  // long taken
+      return slot.answer == channel::kUnanswered ? kStarted : kCompleted;
+    }
+  }
+  return kError;
+}
+
+// A request's answer: refused only when the desk says so.
+Bool Accepted(std::uint32_t number) {
+  channel::Channel::Held block(Shared());
+  if (!block) return 1;
+  const auto& slot = block->requests[number % channel::kRequestSlots];
+  return slot.number != number || slot.answer != channel::kRefused;
 }
 
 HRESULT STDMETHODCALLTYPE PutCompleted(Self, void*) { return E_NOTIMPL; }
@@ -331,15 +366,15 @@ Object* MakeManager();
 HRESULT STDMETHODCALLTYPE GetResults(Self self, void* result) {
   if (!result) return E_POINTER;
   Operation& operation = OperationOf(self);
-  if (StatusNow(operation) != 1) return kNotCompleted;
+  if (StatusNow(operation) != kCompleted) return kNotCompleted;
   switch (operation.yields) {
     case Yields::Manager: *static_cast<void**>(result) = MakeManager(); return S_OK;
     case Yields::Media: {
-      MediaProperties* media = ReadMedia();
+      MediaProperties* media = ReadMedia(operation.number);
       *static_cast<void**>(result) = media;
       return media ? S_OK : E_FAIL;
     }
-    case Yields::Done: *static_cast<Bool*>(result) = 1; return S_OK;
+    case Yields::Answer: *static_cast<Bool*>(result) = Accepted(operation.number); return S_OK;
   }
   return E_FAIL;
 }
@@ -361,94 +396,121 @@ HRESULT STDMETHODCALLTYPE InfoError(Self, HRESULT* code) {
   return S_OK;
 }
 HRESULT STDMETHODCALLTYPE InfoCancel(Self self) {
-  std::int32_t started = 0;
+  std::int32_t started = kStarted;
   OperationOfInfo(self).status.compare_exchange_strong(started, 2);
   return S_OK;
 }
 HRESULT STDMETHODCALLTYPE InfoClose(Self) { return S_OK; }
 const AsyncInfoSlots kInfoSlots = {MC_SECOND, InfoId, InfoStatusOf, InfoError, InfoCancel, InfoClose};
 
-HRESULT StartOperation(Yields yields, void** operation) {
+HRESULT StartOperation(Yields yields, std::uint32_t number, void** operation) {
   if (!operation) return E_POINTER;
   auto* made = Make<Operation>(&kOperationSlots, nullptr);
   made->base.second = &kInfoSlots;
   made->base.secondIid = kAsyncInfoIid;
   made->yields = yields;
+  made->number = number;
   *operation = made;
   return S_OK;
 }
 
-// --- the session: what it reports is read from the block when asked
+// --- a session: what it reports is read from its app's record when asked;
+// once that has gone, the calls fail
 
 struct Session {
   Object base;
+  std::uint32_t id;
 };
-HRESULT STDMETHODCALLTYPE SessionApp(Self, HSTRING* value) {
+std::uint32_t IdOf(Self self) { return Of<Session>(self).id; }
+
+HRESULT STDMETHODCALLTYPE SessionApp(Self self, HSTRING* value) {
   if (!value) return E_POINTER;
+  *value = nullptr;
   channel::Channel::Held block(Shared());
-  *value = block ? MakeString(block->app) : nullptr;
+  const channel::SessionRecord* record = block ? channel::FindSession(*block, IdOf(self)) : nullptr;
+  if (!record) return E_FAIL;
+  *value = MakeString(record->app);
   return S_OK;
 }
-HRESULT STDMETHODCALLTYPE SessionMedia(Self, void** operation) { return StartOperation(Yields::Media, operation); }
-HRESULT STDMETHODCALLTYPE SessionTimeline(Self, void** timeline) {
+HRESULT STDMETHODCALLTYPE SessionMedia(Self self, void** operation) {
+  return StartOperation(Yields::Media, IdOf(self), operation);
+}
+// An app that reports no timeline gives none.
+HRESULT STDMETHODCALLTYPE SessionTimeline(Self self, void** timeline) {
   if (!timeline) return E_POINTER;
+  *timeline = nullptr;
   channel::Channel::Held block(Shared());
-  if (!block) return E_FAIL;
+  const channel::SessionRecord* record = block ? channel::FindSession(*block, IdOf(self)) : nullptr;
+  if (!record) return E_FAIL;
+  if (!record->timeline) return S_OK;
   auto* made = Make<Timeline>(&kTimelineSlots, kTimelinePropertiesIid);
-  made->start = block->startTime;
-  made->end = block->endTime;
-  made->position = block->position;
-  made->updated = block->lastUpdated;
+  made->start = record->startTime;
+  made->end = record->endTime;
+  made->position = record->position;
+  made->updated = record->lastUpdated;
   *timeline = made;
   return S_OK;
 }
-HRESULT STDMETHODCALLTYPE SessionPlayback(Self, void** info) {
+HRESULT STDMETHODCALLTYPE SessionPlayback(Self self, void** info) {
   if (!info) return E_POINTER;
+  *info = nullptr;
   channel::Channel::Held block(Shared());
-  if (!block) return E_FAIL;
+  const channel::SessionRecord* record = block ? channel::FindSession(*block, IdOf(self)) : nullptr;
+  if (!record) return E_FAIL;
   auto* made = Make<PlaybackInfo>(&kPlaybackInfoSlots, kPlaybackInfoIid);
-  made->status = block->status;
-  made->shuffle = block->shuffle != 0;
-  made->controls = block->controls;
+  made->status = record->status;
+  made->shuffle = record->shuffle != 0;
+  made->controls = record->controls;
   *info = made;
   return S_OK;
 }
 
 // A request is appended for the desk whether or not the session goes on to
-// carry it out; it is answered as any other call.
-HRESULT Ask(Stand::Request request, std::int64_t value, void** operation) {
+// carry it out; its operation completes with the desk's answer.
+HRESULT Ask(Self self, Stand::Request request, std::int64_t value, void** operation) {
   if (!operation) return E_POINTER;
+  *operation = nullptr;
+  std::uint32_t number = 0;
   {
     channel::Channel::Held block(Shared());
-    if (!block) return E_FAIL;
-    if (block->requestsWritten - block->requestsRead < channel::kRequestSlots) {
-      auto& slot = block->requests[block->requestsWritten % channel::kRequestSlots];
-      slot.kind = static_cast<std::int32_t>(request);
-      slot.value = value;
-      ++block->requestsWritten;
-    }
+    if (!block || block->requestsWritten - block->requestsRead >= channel::kRequestSlots) return E_FAIL;
+    number = block->requestsWritten;
+    auto& slot = block->requests[number % channel::kRequestSlots];
+    slot.number = number;
+    slot.session = IdOf(self);
+    slot.kind = static_cast<std::int32_t>(request);
+    slot.answer = channel::kUnanswered;
+    slot.value = value;
+    ++block->requestsWritten;
   }
-  return StartOperation(Yields::Done, operation);
+  return StartOperation(Yields::Answer, number, operation);
 }
-HRESULT STDMETHODCALLTYPE TryPlay(Self, void** operation) { return Ask(Stand::Request::Play, 0, operation); }
-HRESULT STDMETHODCALLTYPE TryStop(Self, void** operation) { return Ask(Stand::Request::Stop, 0, operation); }
-HRESULT STDMETHODCALLTYPE TryNext(Self, void** operation) { return Ask(Stand::Request::Next, 0, operation); }
-HRESULT STDMETHODCALLTYPE TryPrevious(Self, void** operation) { return Ask(Stand::Request::Prev, 0, operation); }
-HRESULT STDMETHODCALLTYPE TryToggle(Self, void** operation) { return Ask(Stand::Request::Toggle, 0, operation); }
-HRESULT STDMETHODCALLTYPE TryShuffle(Self, Bool active, void** operation) {
-  return Ask(Stand::Request::Shuffle, active ? 1 : 0, operation);
+HRESULT STDMETHODCALLTYPE TryPlay(Self self, void** operation) { return Ask(self, Stand::Request::Play, 0, operation); }
+HRESULT STDMETHODCALLTYPE TryPause(Self self, void** operation) {
+  return Ask(self, Stand::Request::Pause, 0, operation);
 }
-HRESULT STDMETHODCALLTYPE TryPosition(Self, TimeSpan position, void** operation) {
-  return Ask(Stand::Request::Seek, position / 10000, operation);
+HRESULT STDMETHODCALLTYPE TryStop(Self self, void** operation) { return Ask(self, Stand::Request::Stop, 0, operation); }
+HRESULT STDMETHODCALLTYPE TryNext(Self self, void** operation) { return Ask(self, Stand::Request::Next, 0, operation); }
+HRESULT STDMETHODCALLTYPE TryPrevious(Self self, void** operation) {
+  return Ask(self, Stand::Request::Prev, 0, operation);
+}
+HRESULT STDMETHODCALLTYPE TryToggle(Self self, void** operation) {
+  return Ask(self, Stand::Request::Toggle, 0, operation);
+}
+HRESULT STDMETHODCALLTYPE TryShuffle(Self self, Bool active, void** operation) {
+  return Ask(self, Stand::Request::Shuffle, active ? 1 : 0, operation);
+}
+HRESULT STDMETHODCALLTYPE TryPosition(Self self, TimeSpan position, void** operation) {
+  return Ask(self, Stand::Request::Seek, position / 10000, operation);
 }
 HRESULT STDMETHODCALLTYPE TryRepeat(Self, std::int32_t, void** operation) { return NoOperation(nullptr, operation); }
 HRESULT STDMETHODCALLTYPE TryRate(Self, double, void** operation) { return NoOperation(nullptr, operation); }
 
-// The stand-in offers no pause of its own (its pause is the toggle), and
-// nothing of recording, winding, channels, repeat or rate: such a call
-// fails, so a program calling the wrong slot sees no request go out.
+// The stand-in offers nothing of recording, winding, channels, repeat or
+// rate: such a call fails, so a program calling the wrong slot sees no
+// request go out.
 const SessionSlots kSessionSlots = {
-    MC_FIRST,       SessionApp,     SessionMedia, SessionTimeline, SessionPlayback, TryPlay,        NoOperation,
+    MC_FIRST,       SessionApp,     SessionMedia, SessionTimeline, SessionPlayback, TryPlay,        TryPause,
     TryStop,        NoOperation,    NoOperation,  NoOperation,     TryNext,         TryPrevious,    NoOperation,
     NoOperation,    TryToggle,      TryRepeat,    TryRate,         TryShuffle,      TryPosition,    NoEventAdded,
     NoEventRemoved, NoEventAdded,   NoEventRemoved, NoEventAdded,  NoEventRemoved,
@@ -462,7 +524,11 @@ HRESULT STDMETHODCALLTYPE CurrentSession(Self, void** session) {
   channel::Channel::Held block(Shared());
   if (!block) return S_OK;  // no desk: no session
   block->seenSession = block->generation;
-  if (block->open) *session = Make<Session>(&kSessionSlots, kSessionIid);
+  if (channel::FindSession(*block, block->current)) {
+    Session* made = Make<Session>(&kSessionSlots, kSessionIid);
+    made->id = block->current;
+    *session = made;
+  }
   return S_OK;
 }
 const ManagerSlots kManagerSlots = {MC_FIRST,     CurrentSession, NoObject,     NoEventAdded,
@@ -475,7 +541,19 @@ Object* MakeManager() { return &Make<Manager>(&kManagerSlots, kManagerIid)->base
 // --- the class factory, with the manager's statics as its second face
 
 HRESULT STDMETHODCALLTYPE ActivateInstance(Self, void** instance) { return NoOperation(nullptr, instance); }
-HRESULT STDMETHODCALLTYPE RequestManager(Self, void** operation) { return StartOperation(Yields::Manager, operation); }
+// Each activation is counted; one the desk holds completes when the desk
+// has completed as many.
+HRESULT STDMETHODCALLTYPE RequestManager(Self, void** operation) {
+  std::uint32_t number = 0;
+  {
+    channel::Channel::Held block(Shared());
+    if (block) {
+      const std::uint32_t asked = ++block->activationsAsked;
+      if (block->activationHeld) number = asked;
+    }
+  }
+  return StartOperation(Yields::Manager, number, operation);
+}
 const ActivationFactorySlots kFactorySlots = {MC_FIRST, ActivateInstance};
 const ManagerStaticsSlots kStaticsSlots = {MC_SECOND, RequestManager};
 struct Factory {
