@@ -104,9 +104,13 @@ bool DeskRun::Wait(double seconds) {
 // The input is handled before the next step: a query posted behind it comes
 // back once the program has taken it from its queue (and shown the window a
 // click opened, say), however long that takes on a busy machine; a program
-// that ends on the input, or stops answering, is waited for 5 s at most.
+// that ends on the input, or stops answering, is waited for 5 s at most. The
+// scenario's clock runs meanwhile, as the simulated desktop's does while its
+// program is busy with the input (a wait of its own, say), so that what the
+// program does after a while comes at its time.
 bool DeskRun::HandOver() {
   PumpFor(0.05);
+  staging_.reset();
   HWND main = MainWindow();
   if (!main || !stateQuery_.PostBehind(main)) return true;
   const double deadline = clock_.Now() + 5.0;
