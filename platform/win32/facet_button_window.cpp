@@ -61,21 +61,42 @@ class ButtonWindow final : public button::ButtonSite {
     button_.OnScaleChanged(width, height);
   }
 
-  // The click the key makes may end the window (and this with it).
+  // A click may end the program, and its windows with it, before the
+  // handler that made it returns (a command word carried out while the
+  // click's reply is typed, say): the window's object then outlives its
+  // window until the outermost of its handlers has returned.
+  struct Busy {
+    explicit Busy(ButtonWindow* w) : self(w) { ++self->busy_; }
+    ~Busy() {
+      if (--self->busy_ == 0 && self->gone_) delete self;
+    }
+    ButtonWindow* self;
+  };
+  // The window has been destroyed: its object goes now, or once its
+  // handlers in progress have returned.
+  static void WindowGone(ButtonWindow* self) {
+    self->Destroyed();
+    self->gone_ = true;
+    if (self->busy_ == 0) delete self;
+  }
+
   bool TakeAccessKey(char32_t typed) {
     if (!button_.IsAccessKeyOf(typed)) return false;
-    const HWND self = hwnd;
+    const Busy busy(this);
     button_.OnAccessKey();
-    if (GetPropA(self, kSelf) != this) return true;
+    if (gone_) return true;
     Watched();
     Handled();
     return true;
   }
 
   LRESULT Handle(UINT msg, WPARAM w, LPARAM l) {
+    const Busy busy(this);
     if (const std::optional<LRESULT> answer = AnswerReader(msg, w, l)) return *answer;
     const LRESULT result = Respond(msg, w, l);
+    if (gone_) return result;
     Watched();
+    Handled();
     return result;
   }
 
@@ -253,6 +274,8 @@ class ButtonWindow final : public button::ButtonSite {
   button::ButtonWindowInput input_;
   HCURSOR cursor_ = nullptr;
   std::optional<ButtonAccessibility> access_;
+  int busy_ = 0;       // handlers of this window in progress
+  bool gone_ = false;  // its window has been destroyed
 };
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
@@ -260,13 +283,10 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   if (!self) return DefWindowProcW(hwnd, msg, w, l);
   if (msg == WM_NCDESTROY) {
     RemovePropA(hwnd, kSelf);
-    self->Destroyed();
-    delete self;
+    ButtonWindow::WindowGone(self);
     return DefWindowProcW(hwnd, msg, w, l);
   }
-  const LRESULT result = self->Handle(msg, w, l);
-  if (GetPropA(hwnd, kSelf) == self) self->Handled();  // unless the message ended the window
-  return result;
+  return self->Handle(msg, w, l);
 }
 
 // The window is made first, so that the button is set up, sized and shown
