@@ -22,8 +22,16 @@ TEST(CommandTable, HoldsItsWordsInOrder) {
                          "post3", "away",  "marquee", "fw",      "rw",     "vox",    "vox2",  "mute",
                          "both",  "hide",  "show",   "help",     "spam",   "mute2",  "auto",  "noauto",
                          "autostat", "nostat", "credit", "post", "post2",  "start",  "finish"};
-  ASSERT_EQ(std::size(words), CommandTable.size()) << "a word was added or taken out: this list follows the table";
-  for (std::size_t i = 0; i < CommandTable.size(); ++i) EXPECT_EQ(CommandTable[i].word, words[i]) << i;
+  const std::set<std::string_view> listed(std::begin(words), std::end(words));
+  std::set<std::string_view> inTable;
+  for (const CommandEntry& entry : CommandTable) {
+    inTable.insert(entry.word);
+    EXPECT_TRUE(listed.contains(entry.word)) << "\"" << entry.word << "\" is in the table: add it to this list at its place";
+  }
+  for (std::string_view word : words)
+    EXPECT_TRUE(inTable.contains(word)) << "\"" << word << "\" is no longer in the table: take it out of this list";
+  ASSERT_EQ(std::size(words), CommandTable.size());
+  for (std::size_t i = 0; i < CommandTable.size(); ++i) EXPECT_EQ(CommandTable[i].word, words[i]) << "place " << i;
 }
 
 TEST(CommandTable, EveryWordIsLowerCaseAndGivenOnce) {
