@@ -17,7 +17,6 @@ endif()
 # at beside the simulated desktop's button-gallery-sim.png.
 if(TARGET melowisp-desk AND TARGET melowisp_gdicanvas)
   target_link_libraries(melowisp-desk PRIVATE melowisp_gdicanvas)
-  target_compile_definitions(melowisp-desk PRIVATE MELOWISP_DESK_GALLERY=1)
   if(COMMAND melowisp_wine_test)
     melowisp_wine_test(NAME wine.canvas.gallery COMMAND $<TARGET_FILE:melowisp-desk> --gallery button-gallery-gdi.bmp)
     set_tests_properties(wine.canvas.gallery PROPERTIES FIXTURES_SETUP gdi_gallery)
