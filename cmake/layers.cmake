@@ -48,9 +48,9 @@ endfunction()
 
 # The layer check of a target that compiles files of a layer: before any of
 # them is compiled, every "#include" reached from its sources must resolve on
-# its include path (its own layer and the layers its libraries pass on); one
-# that names a file of the tree outside them fails the build with the file,
-# the line and the rule. The check runs again whenever a file it read
+# its include path (its own layer and the layers its libraries pass on), and
+# inside the product keep to the order of its folders (folder_layers.cmake);
+# one that does not fails the build with the file, the line and the rule. The check runs again whenever a file it read
 # changes (its depfile), so a no-op build does nothing.
 function(melowisp_check_layers target)
   set(dir ${CMAKE_BINARY_DIR}/layers/checked)
@@ -61,11 +61,12 @@ set(source_dir [==[$<TARGET_PROPERTY:${target},SOURCE_DIR>]==])
 set(include_dirs [==[$<JOIN:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,;>]==])
 ")
   set(script ${CMAKE_SOURCE_DIR}/cmake/check_layers.cmake)
+  set(folders ${CMAKE_SOURCE_DIR}/cmake/folder_layers.cmake)
   add_custom_command(OUTPUT ${dir}/${target}.stamp
     COMMAND ${CMAKE_COMMAND} -DTARGET=${target} -DLIST=${list_file} -DROOT=${CMAKE_SOURCE_DIR}
             -DBUILD=${CMAKE_BINARY_DIR} -DLAYERS=${CMAKE_BINARY_DIR}/layers
-            -DSTAMP=${dir}/${target}.stamp -DDEPFILE=${dir}/${target}.d -P ${script}
-    DEPENDS ${list_file} ${script}
+            -DSTAMP=${dir}/${target}.stamp -DDEPFILE=${dir}/${target}.d -DFOLDERS=${folders} -P ${script}
+    DEPENDS ${list_file} ${script} ${folders}
     DEPFILE ${dir}/${target}.d
     COMMENT "Checking the includes of ${target} against its layers"
     VERBATIM)

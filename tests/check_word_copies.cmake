@@ -3,7 +3,7 @@
 # table are made at build time instead):
 #   cmake -DROOT=<tree> -DCOPY=user_readme -P check_word_copies.cmake
 #       resources/README.txt.in: a line "/ex WORD - what it does" for every
-#       word, and for nothing else
+#       word, and for nothing else, in the table's order
 # Every word missing from a copy, and every word a copy names that the table
 # lacks, is named; the check fails if there is any.
 cmake_minimum_required(VERSION 3.25)
@@ -35,6 +35,40 @@ if(COPY STREQUAL "user_readme")
       list(APPEND faults "\"${word}\" is missing: add a line \"/ex ${word} - what it does\"")
     endif()
   endforeach()
+  # The order, as the table has it. A line out of place is out of order with
+  # every line it jumped; the word that is so with the most of them is the
+  # one moved (with two neighbours swapped, each of the two).
+  if(NOT faults)
+    set(places)
+    foreach(word IN LISTS explained)
+      list(FIND words ${word} at)
+      list(APPEND places ${at})
+    endforeach()
+    list(LENGTH places n)
+    set(most 0)
+    set(moved)
+    math(EXPR last "${n} - 1")
+    foreach(i RANGE ${last})
+      list(GET places ${i} pi)
+      set(crossed 0)
+      foreach(j RANGE ${last})
+        list(GET places ${j} pj)
+        if((j LESS i AND pj GREATER pi) OR (j GREATER i AND pj LESS pi))
+          math(EXPR crossed "${crossed} + 1")
+        endif()
+      endforeach()
+      list(GET explained ${i} word)
+      if(crossed GREATER most)
+        set(most ${crossed})
+        set(moved ${word})
+      elseif(crossed GREATER 0 AND crossed EQUAL most)
+        list(APPEND moved ${word})
+      endif()
+    endforeach()
+    foreach(word IN LISTS moved)
+      list(APPEND faults "the line of \"${word}\" is not at the place the table gives the word: move it there")
+    endforeach()
+  endif()
 
 else()
   message(FATAL_ERROR "check_word_copies: COPY is user_readme")

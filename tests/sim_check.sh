@@ -3,6 +3,10 @@
 # included, with the expected one: sim_check.sh SIM SCENARIO EXPECTED
 # A line "# options: ..." in the scenario gives the runner's options.
 sim=$1 scenario=$2 expected=$3
+if [ ! -f "$expected" ]; then
+  echo "no expected transcript $expected: write it with scripts/expect.sh tests/scenarios/$(basename "$scenario") and read it"
+  exit 1
+fi
 options=$(sed -n 's/^# options: //p' "$scenario" | head -n 1)
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT

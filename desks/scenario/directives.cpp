@@ -477,7 +477,7 @@ std::optional<Action> ParseButton(const FirstWord& line, std::string* error) {
   return std::nullopt;
 }
 
-// In the order of the README's directive table.
+// In the order of the directive table of docs/scenarios.md.
 constexpr Directive kDirectives[] = {
     {"start", "", Bare<Start>},
     {"host", "open [TITLE], close, noinput, enters N, hang on|off, unicode", ParseHost},

@@ -1,14 +1,14 @@
 // The directives of the scenario language, one table: each directive's word,
 // its forms (the help text) and the parser of its argument. The reader
 // (ParseLine) and interactive mode's rule for what is not typed
-// (StartsWithDirective) look words up here, and a test holds the README's
-// directive table and the fuzz dictionary to it.
+// (StartsWithDirective) look words up here, and a test holds the directive
+// table of docs/scenarios.md and the fuzz dictionary to it.
 //
 // A directive such as `session` is a table of its own: the first word of its
 // argument picks a sub-directive, whose parser gets the rest.
 //
-// To add a directive: its Action in script.h, a row here (directives.cpp),
-// what it does in the runner, and its row in the README's table.
+// To add a directive: desks/scenario/README.md, "Adding a directive", names
+// every place it is written.
 #pragma once
 
 #include <optional>
@@ -30,7 +30,7 @@ using DirectiveParser = std::optional<Action> (*)(const platform::text::FirstWor
 
 struct SubDirective {
   std::string_view word;
-  // What follows the word, as the README's directive table writes it: one
+  // What follows the word, as docs/scenarios.md's directive table writes it: one
   // form, or several separated by ", " ("" when the word stands alone).
   std::string_view help;
   DirectiveParser parse;
@@ -47,7 +47,7 @@ std::span<const Directive> Directives();
 // The directive of that word, or null.
 const Directive* FindDirective(std::string_view word);
 
-// The forms of a directive as the README's directive table writes them
+// The forms of a directive as docs/scenarios.md's directive table writes them
 // (without the backquotes): "player add TITLE SECONDS", "focus".
 std::vector<std::string> DirectiveForms(const Directive& directive);
 

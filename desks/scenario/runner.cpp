@@ -21,6 +21,13 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
+// An Action without its case in Runner::Carry: the build stops at the
+// static_assert there, which names the action, rather than in std::visit.
+template <class Action>
+struct HasNoCaseInTheRunner {
+  static constexpr bool value = false;
+};
+
 // WM_LBUTTONDOWN's wParam: the left button is down.
 constexpr platform::WParam kLeftButtonDown = 0x0001;
 
@@ -67,8 +74,7 @@ Runner::Then Runner::Carry(const Action& action) {
     return Then::Stop;
   }
   Then then = Then::Next;
-  std::visit(
-      Overloaded{
+  const auto cases = Overloaded{
           [&](const Start&) { desk_.StartProgram(); },
           [&](const HostOpen& a) { peers_.OpenHost(a.title); },
           [&](const HostClose&) { peers_.CloseHost(); },
@@ -106,8 +112,15 @@ Runner::Then Runner::Carry(const Action& action) {
             desk_.SetSystemColors(a.contrast);
             then = HandOver();
           },
-      },
-      action);
+          [&](const auto& a) {
+            static_assert(HasNoCaseInTheRunner<std::remove_cvref_t<decltype(a)>>::value,
+                          "this Action has no case in Runner::Carry (desks/scenario/runner.cpp): add one "
+                          "(desks/scenario/README.md, \"Adding a directive\")");
+          },
+  };
+  // Through a lambda of its own, so that a compiler's report names it and not
+  // the whole set of cases.
+  std::visit([&](const auto& a) { cases(a); }, action);
   return then;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 #include <ostream>
+#include <span>
 #include <string_view>
 
 namespace mw::scenario {
@@ -31,11 +32,19 @@ class Transcript {
   std::mutex mutex_;  // the test desk reports from more than one thread
 };
 
-// Kinds written only with --verbose: keys pressed, the player's queries and
-// the requests a media session refused.
-bool IsVerboseKind(std::string_view kind);
-// Kinds written only with --timing: measurements of the real desktop (how
-// long the program took to start), which no expected transcript holds.
-bool IsTimingKind(std::string_view kind);
+// Every kind a desk reports, written once: the transcript writes no other
+// (an unlisted kind stops the run, naming it), and a test holds the kind
+// table of docs/scenarios.md to this list.
+struct TranscriptKind {
+  // Verbose: written only with --verbose (keys pressed, the player's queries,
+  // the requests a media session refused). Timing: only with --timing, the
+  // real desktop's measurements, which no expected transcript holds.
+  enum class Shown { Always, Verbose, Timing };
+  std::string_view kind;  // one word or two ("player command")
+  Shown shown = Shown::Always;
+};
+std::span<const TranscriptKind> TranscriptKinds();
+// The listed kind of that name, or null.
+const TranscriptKind* FindTranscriptKind(std::string_view kind);
 
 }  // namespace mw::scenario

@@ -61,7 +61,7 @@ int RunInteractive(bool verbose, bool empty) {
     std::cerr << "The player is playing, the chat client is open, Melowisp is started and registered.\n";
   std::cerr << "Try: /ex play, /ex stats, /ex auto (any line that is not a directive is typed into the\n"
                "chat client). `user TEXT` types TEXT even when it starts with a directive's word.\n"
-               "The directives are listed in the README (the table under \"Scenarios and transcripts\");\n"
+               "The directives are listed in docs/scenarios.md (the table under \"Directives\");\n"
                "quit ends the session.\n";
   scenario::Transcript transcript(std::cout, verbose);
   sim::SimRun run(transcript);

@@ -1,74 +1,55 @@
 // The table of directives against its copies written for people and for the
-// fuzzer: the README's directive table names every directive and every form
-// of it, and nothing else; the script fuzzer's dictionary reaches every
-// directive and sub-directive.
+// fuzzer: the directive table of docs/scenarios.md names every directive and
+// every form of it, and nothing else; the script fuzzer's dictionary reaches
+// every directive and sub-directive.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "desks/scenario/directives.h"
+#include "tests/unit/doc_table.h"
 
 namespace mw::scenario {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using docs::ReadFile;
 
-// The backquoted items of the first column of the README's directive table
-// (under "Scenarios and transcripts"), "\|" read as "|".
-std::vector<std::string> ReadmeForms() {
-  std::istringstream readme(ReadFile(MELOWISP_SOURCE_DIR "/README.md"));
-  std::string line;
-  while (std::getline(readme, line) && line != "## Scenarios and transcripts") {}
-  while (std::getline(readme, line) && !line.starts_with("| Directive |")) {}
-  std::getline(readme, line);  // |---|---|
+constexpr const char* kScenariosDoc = MELOWISP_SOURCE_DIR "/docs/scenarios.md";
+
+// The backquoted items of the first column of the directive table of
+// docs/scenarios.md.
+std::vector<std::string> DocForms() {
   std::vector<std::string> forms;
-  while (std::getline(readme, line) && line.starts_with("|")) {
-    std::string cell;
-    for (std::size_t i = 1; i < line.size() && line[i] != '|'; ++i) {
-      if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '|') ++i;
-      cell += line[i];
-    }
-    for (std::size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
-      const std::size_t close = cell.find('`', open + 1);
-      if (close == std::string::npos) break;
-      forms.push_back(cell.substr(open + 1, close - open - 1));
-      open = close + 1;
-    }
-  }
+  for (const docs::DocRow& row : docs::ReadDocTable(kScenariosDoc, "## Directives", "| Directive |"))
+    forms.insert(forms.end(), row.items.begin(), row.items.end());
   return forms;
 }
 
 std::string FirstWordOf(const std::string& form) { return form.substr(0, form.find(' ')); }
 
-TEST(Directives, TheReadmeTableNamesEveryDirectiveAndEachOfItsForms) {
-  const std::vector<std::string> readme = ReadmeForms();
-  ASSERT_FALSE(readme.empty()) << "no directive table under \"Scenarios and transcripts\" in README.md";
-  std::set<std::string> readmeWords, tableWords, tableForms;
-  for (const std::string& form : readme) readmeWords.insert(FirstWordOf(form));
+TEST(Directives, TheDocTableNamesEveryDirectiveAndEachOfItsForms) {
+  const std::vector<std::string> doc = DocForms();
+  ASSERT_FALSE(doc.empty()) << "no directive table under \"## Directives\" in docs/scenarios.md";
+  std::set<std::string> docWords, tableWords, tableForms;
+  for (const std::string& form : doc) docWords.insert(FirstWordOf(form));
   for (const Directive& directive : Directives()) {
     tableWords.insert(std::string(directive.word));
     for (std::string& form : DirectiveForms(directive)) tableForms.insert(std::move(form));
   }
   for (const std::string& word : tableWords)
-    EXPECT_TRUE(readmeWords.count(word)) << "README.md's directive table lacks the directive `" << word << "`";
-  for (const std::string& word : readmeWords)
-    EXPECT_TRUE(tableWords.count(word)) << "README.md's directive table names `" << word
+    EXPECT_TRUE(docWords.count(word)) << "docs/scenarios.md's directive table lacks the directive `" << word << "`";
+  for (const std::string& word : docWords)
+    EXPECT_TRUE(tableWords.count(word)) << "docs/scenarios.md's directive table names `" << word
                                         << "`, which desks/scenario/directives.cpp does not have";
   for (const std::string& form : tableForms)
-    EXPECT_NE(std::find(readme.begin(), readme.end(), form), readme.end())
-        << "README.md's directive table lacks the form `" << form << "` (desks/scenario/directives.cpp)";
-  for (const std::string& form : readme)
-    EXPECT_TRUE(tableForms.count(form)) << "README.md's directive table has the form `" << form
+    EXPECT_NE(std::find(doc.begin(), doc.end(), form), doc.end())
+        << "docs/scenarios.md's directive table lacks the form `" << form << "` (desks/scenario/directives.cpp)";
+  for (const std::string& form : doc)
+    EXPECT_TRUE(tableForms.count(form)) << "docs/scenarios.md's directive table has the form `" << form
                                         << "`, which desks/scenario/directives.cpp does not give";
 }
 

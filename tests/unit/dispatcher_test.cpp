@@ -26,10 +26,14 @@ TEST(CommandTable, HoldsItsWordsInOrder) {
   std::set<std::string_view> inTable;
   for (const CommandEntry& entry : CommandTable) {
     inTable.insert(entry.word);
-    EXPECT_TRUE(listed.contains(entry.word)) << "\"" << entry.word << "\" is in the table: add it to this list at its place";
+    EXPECT_TRUE(listed.contains(entry.word))
+        << "\"" << entry.word << "\" is in commands/command_table.inc but not in this list: add it here at its place";
   }
   for (std::string_view word : words)
-    EXPECT_TRUE(inTable.contains(word)) << "\"" << word << "\" is no longer in the table: take it out of this list";
+    EXPECT_TRUE(inTable.contains(word))
+        << "\"" << word << "\" is in this list but not in the table: add its line MW_COMMAND(\"" << word
+        << "\", Procedure) to commands/command_table.inc at its place, or take it out of this list if the word is "
+           "really gone";
   ASSERT_EQ(std::size(words), CommandTable.size());
   for (std::size_t i = 0; i < CommandTable.size(); ++i) EXPECT_EQ(CommandTable[i].word, words[i]) << "place " << i;
 }

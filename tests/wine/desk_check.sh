@@ -6,6 +6,10 @@
 here=$(dirname "$0")
 . "$here/wine_env.sh"
 prefix=$1 desk=$2 scenario=$3 expected=$4
+if [ ! -f "$expected" ]; then
+  echo "no expected transcript $expected: write it with scripts/expect.sh tests/scenarios/$(basename "$scenario") and read it"
+  exit 1
+fi
 options=$(sed -n 's/^# options: //p' "$scenario" | head -n 1)
 wine_env_start "$prefix"
 timeout 300 "$WINELOADER" "$desk" $options "$(wine_path "$scenario")" >"$WINE_ENV_TMP/out" 2>"$WINE_ENV_TMP/err"
