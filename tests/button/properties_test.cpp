@@ -2,6 +2,7 @@
 // differences, font size rounding and the mouse pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "button/hand_cursor.h"
@@ -74,6 +75,18 @@ TEST(Setters, ReportTheirStoredKey) {
     c.set(t.button);
     const std::vector<std::string> want = *c.key ? std::vector<std::string>{c.key} : std::vector<std::string>{};
     EXPECT_EQ(t.site.reports, want) << c.key;
+  }
+  // Every stored key has its setter here (the over picture's setter reports
+  // "PICO", though it is stored as "PICH").
+  ButtonOnCanvas withPictures;
+  withPictures.button.SetPictureNormal(MakePicture(platform::Image(2, 2), "a.png"));
+  withPictures.button.SetPictureOver(MakePicture(platform::Image(2, 2), "b.png"));
+  PropertyBag bag;
+  withPictures.button.WriteProperties(bag);
+  for (const BagEntry& e : bag.Entries()) {
+    const std::string reported = e.key == "PICH" ? "PICO" : e.key;
+    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const auto& c) { return reported == c.key; }))
+        << "the stored key \"" << e.key << "\" has no setter in this table: add its row";
   }
 }
 
