@@ -20,7 +20,7 @@ namespace {
 using platform::GdiCanvas;
 using platform::Rgb;
 
-constexpr Rgb kBack = 0xE0E0E0, kInk = 0x000000;
+constexpr Rgb kTextBack = 0xE0E0E0, kTextInk = 0x000000;
 constexpr int kW = 120, kH = 40;
 
 struct TextCase {
@@ -40,19 +40,19 @@ int Differing(const GdiCanvas& a, const GdiCanvas& b) {
 int Ink(const GdiCanvas& c) {
   int n = 0;
   for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) n += c.GetPixel(x, y) != kBack;
+    for (int x = 0; x < kW; ++x) n += c.GetPixel(x, y) != kTextBack;
   return n;
 }
 
 int CheckCase(const TextCase& t) {
   GdiCanvas canvas(kW, kH), wide(kW, kH);
-  canvas.Clear(kBack);
-  wide.Clear(kBack);
+  canvas.Clear(kTextBack);
+  wide.Clear(kTextBack);
   const platform::Rect r{4, 4, kW - 4, kH - 4};
-  canvas.DrawText(t.utf8, r, kInk);
+  canvas.DrawText(t.utf8, r, kTextInk);
   RECT rect{r.left, r.top, r.right, r.bottom};
   SetBkMode(wide.Dc(), TRANSPARENT);
-  SetTextColor(wide.Dc(), kInk);
+  SetTextColor(wide.Dc(), kTextInk);
   DrawTextW(wide.Dc(), t.utf16, -1, &rect, DT_WORDBREAK | DT_CENTER | DT_NOCLIP);
 
   const platform::TextSize size = canvas.MeasureText(t.utf8, kW);
@@ -90,13 +90,13 @@ int CheckButton(const TextCase& t) {
 int CheckAscii() {
   const char* text = "Set &Post";
   GdiCanvas canvas(kW, kH), narrow(kW, kH);
-  canvas.Clear(kBack);
-  narrow.Clear(kBack);
+  canvas.Clear(kTextBack);
+  narrow.Clear(kTextBack);
   const platform::Rect r{4, 4, kW - 4, kH - 4};
-  canvas.DrawText(text, r, kInk);
+  canvas.DrawText(text, r, kTextInk);
   RECT rect{r.left, r.top, r.right, r.bottom};
   SetBkMode(narrow.Dc(), TRANSPARENT);
-  SetTextColor(narrow.Dc(), kInk);
+  SetTextColor(narrow.Dc(), kTextInk);
   DrawTextA(narrow.Dc(), text, -1, &rect, DT_WORDBREAK | DT_CENTER | DT_NOCLIP);
   const int differ = Differing(canvas, narrow);
   std::printf("%s text-ascii: %d pixels differ from the 8-bit call\n", differ == 0 ? "same     " : "DIFFERENT", differ);

@@ -7,8 +7,8 @@
 namespace mw::desk {
 
 namespace {
-constexpr const char* kSelf = "mw.chatclient";
-DeskChatClient* Self(HWND hwnd) { return static_cast<DeskChatClient*>(GetPropA(hwnd, kSelf)); }
+constexpr const char* kChatClientSelf = "mw.chatclient";
+DeskChatClient* Self(HWND hwnd) { return static_cast<DeskChatClient*>(GetPropA(hwnd, kChatClientSelf)); }
 }  // namespace
 
 DeskChatClient::DeskChatClient(const std::string& title, bool unicode, standins::Reporter report)
@@ -19,8 +19,8 @@ DeskChatClient::DeskChatClient(const std::string& title, bool unicode, standins:
 DeskChatClient::~DeskChatClient() {
   thread_.Hang(false);
   thread_.Do([this] {
-    if (edit_) RemovePropA(edit_, kSelf);
-    RemovePropA(main_, kSelf);
+    if (edit_) RemovePropA(edit_, kChatClientSelf);
+    RemovePropA(main_, kChatClientSelf);
     DestroyWindow(main_);
     // The next chat client may be of the other kind: its class is registered
     // afresh, with the procedure in its own form.
@@ -42,10 +42,10 @@ void DeskChatClient::Create(const std::string& title, bool unicode) {
     main_ = CreateDeskWindow(peers::kChatClientClass, MainProc, ToSystemCodePage(title).c_str(), kMainStyle, kPlace);
     combo_ = CreateWindowExA(0, "COMBOBOX", "", kComboStyle, 8, 8, 370, 200, main_, nullptr, instance, nullptr);
   }
-  SetPropA(main_, kSelf, this);
+  SetPropA(main_, kChatClientSelf, this);
   edit_ = FindWindowExA(combo_, nullptr, "Edit", nullptr);
   if (edit_) {
-    SetPropA(edit_, kSelf, this);
+    SetPropA(edit_, kChatClientSelf, this);
     const auto proc = reinterpret_cast<LONG_PTR>(EditProc);
     editDefault_ = reinterpret_cast<WNDPROC>(unicode ? SetWindowLongPtrW(edit_, GWLP_WNDPROC, proc)
                                                      : SetWindowLongPtrA(edit_, GWLP_WNDPROC, proc));
@@ -88,7 +88,7 @@ LRESULT CALLBACK DeskChatClient::EditProc(HWND hwnd, UINT msg, WPARAM w, LPARAM 
 
 void DeskChatClient::RemoveInput() {
   thread_.Do([this] {
-    if (edit_) RemovePropA(edit_, kSelf);
+    if (edit_) RemovePropA(edit_, kChatClientSelf);
     if (combo_) DestroyWindow(combo_);
     combo_ = edit_ = nullptr;
     if (GetForegroundWindow() == main_) SetFocus(main_);

@@ -5,7 +5,7 @@
 namespace mw::desk {
 
 namespace {
-constexpr const char* kSelf = "mw.decoy";
+constexpr const char* kDecoySelf = "mw.decoy";
 constexpr UINT kTakeBack = WM_APP + 1;
 }  // namespace
 
@@ -13,13 +13,13 @@ DeskDecoy::DeskDecoy(standins::Reporter report) : report_(std::move(report)) {
   thread_.Do([this] {
     window_ = CreateDeskWindow(standins::kDecoyClass, Proc, standins::kDecoyTitle, WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                {460, 40, 200, 120});
-    SetPropA(window_, kSelf, this);
+    SetPropA(window_, kDecoySelf, this);
   });
 }
 
 DeskDecoy::~DeskDecoy() {
   thread_.Do([this] {
-    RemovePropA(window_, kSelf);
+    RemovePropA(window_, kDecoySelf);
     DestroyWindow(window_);
   });
 }
@@ -41,7 +41,7 @@ void DeskDecoy::Hold(bool on) {
 }
 
 LRESULT CALLBACK DeskDecoy::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
-  auto* self = static_cast<DeskDecoy*>(GetPropA(hwnd, kSelf));
+  auto* self = static_cast<DeskDecoy*>(GetPropA(hwnd, kDecoySelf));
   if (!self) return DefWindowProcA(hwnd, msg, w, l);
   if (standins::ReportDecoyKey(self->report_, msg, w)) return 0;
   // Losing the foreground while holding: take it back as soon as this

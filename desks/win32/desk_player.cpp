@@ -8,12 +8,12 @@
 namespace mw::desk {
 
 namespace {
-constexpr UINT kHang = WM_APP + 1;
+constexpr UINT kPlayerHang = WM_APP + 1;
 constexpr UINT kRefresh = WM_APP + 2;
 constexpr UINT kCatchUp = WM_APP + 3;  // lParam: the event to set
 constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT kClockMs = 20;  // the caption follows the clock this closely
-constexpr const char* kSelf = "mw.player";
+constexpr const char* kPlayerSelf = "mw.player";
 }  // namespace
 
 DeskPlayer::DeskPlayer(standins::Reporter report, std::function<double()> clock)
@@ -36,7 +36,7 @@ void DeskPlayer::Run() {
   // A Unicode window, as current players are: its caption holds any title.
   window_ = CreateUnicodeDeskWindow(peers::kPlayerClass, Proc, "", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE,
                                     {460, 40, 300, 60});
-  SetPropA(window_, kSelf, this);
+  SetPropA(window_, kPlayerSelf, this);
   SetTimer(window_, kClockTimer, kClockMs, nullptr);
   ShowCaption();
   open_ = true;
@@ -62,7 +62,7 @@ void DeskPlayer::ShowCaption() {
 }
 
 LRESULT CALLBACK DeskPlayer::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
-  auto* self = static_cast<DeskPlayer*>(GetPropA(hwnd, kSelf));
+  auto* self = static_cast<DeskPlayer*>(GetPropA(hwnd, kPlayerSelf));
   if (!self) return DefaultProc(hwnd, msg, w, l);
   switch (msg) {
     case WM_USER: {
@@ -92,11 +92,11 @@ LRESULT CALLBACK DeskPlayer::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     case kCatchUp:
       SetEvent(reinterpret_cast<HANDLE>(l));
       return 0;
-    case kHang:  // a hung program: it handles nothing until it is let go
+    case kPlayerHang:  // a hung program: it handles nothing until it is let go
       WaitForSingleObject(self->unhang_, INFINITE);
       return 0;
     case WM_DESTROY:
-      RemovePropA(hwnd, kSelf);
+      RemovePropA(hwnd, kPlayerSelf);
       self->open_ = false;
       PostQuitMessage(0);
       return 0;
@@ -119,7 +119,7 @@ bool DeskPlayer::Apply(const scenario::PlayerAction& a) {
   if (a.kind == P::Hang) {
     if (a.on) {
       ResetEvent(unhang_);
-      PostMessageA(window_, kHang, 0, 0);
+      PostMessageA(window_, kPlayerHang, 0, 0);
     } else {
       SetEvent(unhang_);
     }

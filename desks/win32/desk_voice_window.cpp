@@ -6,7 +6,7 @@
 namespace mw::desk {
 
 namespace {
-constexpr const char* kSelf = "mw.voice";
+constexpr const char* kVoiceSelf = "mw.voice";
 constexpr const char* kIndex = "mw.voice.index";
 }  // namespace
 
@@ -17,7 +17,7 @@ DeskVoiceWindow::DeskVoiceWindow(int statics, standins::Reporter report) : logic
   for (int k = 1; k <= statics; ++k) {
     HWND child = CreateWindowExA(0, peers::kVoiceBarClass, "", WS_CHILD | WS_VISIBLE, 8 + 30 * (k - 1), 8, 24, 24, window_,
                                  nullptr, instance, nullptr);
-    SetPropA(child, kSelf, this);
+    SetPropA(child, kVoiceSelf, this);
     SetPropA(child, kIndex, reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(k)));
     staticDefault_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StaticProc)));
@@ -27,14 +27,14 @@ DeskVoiceWindow::DeskVoiceWindow(int statics, standins::Reporter report) : logic
 
 DeskVoiceWindow::~DeskVoiceWindow() {
   for (HWND child : statics_) {
-    RemovePropA(child, kSelf);
+    RemovePropA(child, kVoiceSelf);
     RemovePropA(child, kIndex);
   }
   DestroyWindow(window_);
 }
 
 LRESULT CALLBACK DeskVoiceWindow::StaticProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
-  auto* self = static_cast<DeskVoiceWindow*>(GetPropA(hwnd, kSelf));
+  auto* self = static_cast<DeskVoiceWindow*>(GetPropA(hwnd, kVoiceSelf));
   if (!self) return DefWindowProcA(hwnd, msg, w, l);
   const int k = static_cast<int>(reinterpret_cast<std::intptr_t>(GetPropA(hwnd, kIndex)));
   if (msg >= WM_LBUTTONDOWN && msg <= WM_RBUTTONUP) self->logic_.OnMouse(k, msg);

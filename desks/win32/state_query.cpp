@@ -8,22 +8,22 @@
 namespace mw::desk {
 
 namespace {
-constexpr const char* kSelf = "mw.statequery";
+constexpr const char* kStateQuerySelf = "mw.statequery";
 }  // namespace
 
 StateQuery::StateQuery() {
   window_ = CreateDeskWindow("MelowispDesk", Proc, "Melowisp desk", WS_OVERLAPPED, {0, 0, 10, 10});
-  SetPropA(window_, kSelf, this);
+  SetPropA(window_, kStateQuerySelf, this);
   queryId_ = RegisterWindowMessageA(kStateQueryName);
 }
 
 StateQuery::~StateQuery() {
-  RemovePropA(window_, kSelf);
+  RemovePropA(window_, kStateQuerySelf);
   DestroyWindow(window_);
 }
 
 LRESULT CALLBACK StateQuery::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
-  auto* self = static_cast<StateQuery*>(GetPropA(hwnd, kSelf));
+  auto* self = static_cast<StateQuery*>(GetPropA(hwnd, kStateQuerySelf));
   if (msg == WM_COPYDATA && self && l) {
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(l);
     if (data->dwData == self->queryId_ && data->lpData)

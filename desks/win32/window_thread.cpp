@@ -7,7 +7,7 @@ namespace mw::desk {
 namespace {
 constexpr const char* kClass = "melowisp:requests";
 constexpr UINT kRequest = WM_APP + 1;  // lParam: the std::function to run
-constexpr UINT kHang = WM_APP + 2;     // lParam: the event that lets the thread go on
+constexpr UINT kThreadHang = WM_APP + 2;     // lParam: the event that lets the thread go on
 }  // namespace
 
 WindowThread::WindowThread() {
@@ -40,7 +40,7 @@ void WindowThread::Hang(bool on) {
   hung_ = on;
   if (on) {
     ResetEvent(going_);
-    PostMessageA(requests_, kHang, 0, reinterpret_cast<LPARAM>(going_));
+    PostMessageA(requests_, kThreadHang, 0, reinterpret_cast<LPARAM>(going_));
   } else {
     SetEvent(going_);
   }
@@ -55,7 +55,7 @@ LRESULT CALLBACK WindowThread::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     (*reinterpret_cast<const std::function<void()>*>(l))();
     return 0;
   }
-  if (msg == kHang) {  // handles nothing, sent or posted, until let go
+  if (msg == kThreadHang) {  // handles nothing, sent or posted, until let go
     WaitForSingleObject(reinterpret_cast<HANDLE>(l), INFINITE);
     return 0;
   }
