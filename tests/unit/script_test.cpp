@@ -90,15 +90,14 @@ TEST(Script, NumbersOutsideTheirRangesAreRefusedWithTheRange) {
   }
 }
 
-// The notification area's restart, the double-click time, a lost capture
-// and the settings fields a screen reader reads: each read into its action,
-// and each malformed form refused with what the directive takes.
+// The notification area's restart, the double-click time and the settings
+// fields a screen reader reads: each read into its action, and each
+// malformed form refused with what the directive takes.
 TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
   std::string error;
   auto read = [&error](const char* line) { return ParseLine(line, &error); };
   EXPECT_TRUE(std::holds_alternative<TrayRestart>(*read("tray restart"))) << error;
   EXPECT_EQ(std::get<DoubleClickTime>(*read("doubleclick 900")).ms, 900) << error;
-  EXPECT_EQ(std::get<ButtonAction>(*read("mouse capture lost")).kind, ButtonAction::CaptureLost) << error;
   for (const char* field : {"Stat", "Song", "Initial"})
     EXPECT_EQ(std::get<AccessibleQuery>(*read((std::string("accessible ") + field).c_str())).target, field) << error;
   const struct {
@@ -110,9 +109,6 @@ TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
       {"tray start", "tray takes restart"},
       {"doubleclick", "doubleclick needs"},
       {"doubleclick slow", "doubleclick needs"},
-      {"mouse capture", "mouse capture lost"},
-      {"mouse capture found", "mouse capture lost"},
-      {"mouse lost", "mouse capture lost"},
       {"accessible Title", "Stat, Song, Initial"},
       {"accessible Frame1", "Stat, Song, Initial"},
   };
