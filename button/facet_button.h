@@ -167,6 +167,9 @@ class FacetButton {
   void OnKeyPress(std::int16_t keyAscii);
   void OnKeyUp(std::int16_t keyCode, std::int16_t shift);
   void OnAccessKey();  // the access key pressed with Alt
+  // The window system took the mouse capture away in the middle of a press:
+  // the button comes up, without an event.
+  void OnCaptureLost();
   // Whether a character typed with Alt is this button's access key.
   bool IsAccessKeyOf(char32_t typed) const;
   // The scale of the button's window changed and it was sized anew: its font

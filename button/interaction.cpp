@@ -108,6 +108,8 @@ void FacetButton::OnAccessKey() {
   OnClick();
 }
 
+void FacetButton::OnCaptureLost() { RedrawButton(kStateUp, true); }
+
 void FacetButton::OnScaleChanged(int width, int height) {
   ApplyFont(surface_.font);
   MeasurePicture();

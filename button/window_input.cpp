@@ -19,9 +19,9 @@ void ButtonWindowInput::ButtonPressed(std::int16_t which, int x, int y, bool ove
     button_.OnMouseDown(which, shift, fx, fy);
     return;
   }
-  const bool isDouble = lastLeftPress_ && seconds - lastLeftSeconds_ <= kDoubleClickSeconds &&
-                        std::abs(x - lastLeftX_) <= kDoubleClickDistance &&
-                        std::abs(y - lastLeftY_) <= kDoubleClickDistance;
+  const DoubleClickLimits limits = doubleClick_ ? doubleClick_() : DoubleClickLimits{};
+  const bool isDouble = lastLeftPress_ && seconds - lastLeftSeconds_ <= limits.seconds &&
+                        std::abs(x - lastLeftX_) <= limits.width / 2 && std::abs(y - lastLeftY_) <= limits.height / 2;
   // A third press starts over.
   lastLeftPress_ = !isDouble;
   lastLeftSeconds_ = seconds;
@@ -43,6 +43,15 @@ void ButtonWindowInput::ButtonReleased(std::int16_t which, int x, int y, bool ov
   if (!Accepts()) return;
   button_.OnMouseUp(which, shift, static_cast<float>(x), static_cast<float>(y));
   if (which == kLeftButton && leftPressInside_ && overWindow && !doubleClickPress_) button_.OnClick();
+}
+
+void ButtonWindowInput::CaptureLost() {
+  if (held_ == 0 && !captured_) return;
+  held_ = 0;
+  captured_ = false;
+  leftPressInside_ = doubleClickPress_ = false;
+  lastLeftPress_ = false;  // a cancelled press starts no double click
+  button_.OnCaptureLost();
 }
 
 std::int16_t ButtonWindowInput::CharacterOf(std::int16_t code, std::int16_t shift) {

@@ -1,25 +1,36 @@
 // What the window system and the control runtime do between raw input and
 // the button's window-event handlers, the same on every desktop: a disabled
 // window takes no input; a press captures the mouse until every button is
-// up; a left press and release on the window is a click; a second left press
-// soon after and close to the first is a double click; keys reach the button
+// up, or until the window system takes the capture away; a left press and
+// release on the window is a click; a second left press within the user's
+// double-click time and rectangle is a double click; keys reach the button
 // only while it has the focus, and a key that types a character also gives
 // a key press.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "button/facet_button.h"
 
 namespace mw::button {
 
+// The user's double-click settings as the window system gives them for the
+// button's window: a second left press makes a double click when it comes
+// within `seconds` of the first and inside a rectangle of width x height
+// pixels centred on it. The defaults are the system's at 96 dots per inch.
+struct DoubleClickLimits {
+  double seconds = 0.5;
+  int width = 4, height = 4;
+};
+
 class ButtonWindowInput {
  public:
-  // The window system's double-click limits.
-  static constexpr double kDoubleClickSeconds = 0.5;
-  static constexpr int kDoubleClickDistance = 2;  // pixels either way
-
-  explicit ButtonWindowInput(FacetButton& button) : button_(button) {}
+  // `doubleClick` gives the settings at each left press (the user may change
+  // them while the program runs); without one, the defaults hold.
+  explicit ButtonWindowInput(FacetButton& button, std::function<DoubleClickLimits()> doubleClick = {})
+      : button_(button), doubleClick_(std::move(doubleClick)) {}
 
   // The mouse at (x, y) in the button's client pixels; `overWindow`: the
   // button's window is the one under it. `seconds` is the desktop clock.
@@ -36,6 +47,11 @@ class ButtonWindowInput {
   void Capture() {
     if (held_ != 0) captured_ = true;
   }
+  // The window system has taken the capture away in the middle of a press
+  // (another window took it, or it cancelled a mode): the buttons held are
+  // forgotten and the button comes up, without an event. The release that
+  // follows finds nothing held, and the next press starts afresh.
+  void CaptureLost();
 
   bool Captured() const { return captured_; }
   bool Focused() const { return focused_; }
@@ -48,6 +64,7 @@ class ButtonWindowInput {
   bool Accepts() const { return button_.Enabled(); }
 
   FacetButton& button_;
+  std::function<DoubleClickLimits()> doubleClick_;
   std::int16_t held_ = 0;  // buttons down, a bit each
   bool captured_ = false, focused_ = false;
   bool leftPressInside_ = false, doubleClickPress_ = false;

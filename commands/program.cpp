@@ -56,6 +56,10 @@ platform::LResult Form1WndProc(platform::Hwnd hwnd, std::uint32_t msg, platform:
       }
       return 0;
     }
+    if (msg == running->taskbarCreatedId_ && msg != 0) {
+      RestoreTrayIcon();
+      return 0;
+    }
     if (msg == running->stateQueryId_ && msg != 0) {
       running->AnswerStateQuery(static_cast<platform::Hwnd>(w));
       return 1;
@@ -67,7 +71,7 @@ platform::LResult Form1WndProc(platform::Hwnd hwnd, std::uint32_t msg, platform:
 Program::Program() {
   running = this;
   platform::BeginLifetime();
-  TrayIconData = {};
+  ResetTrayIcon();
   form_.Timer1.SetHandler([this] { Timer1_Timer(form_); });
   form_.Timer2.SetHandler([this] { Timer2_Timer(form_); });
   form_.Timer3.SetHandler([this] { Timer3_Timer(form_); });
@@ -75,6 +79,10 @@ Program::Program() {
   form_.Timer5.SetHandler([this] { Timer5_Timer(form_); });
   form_.hwnd = Desk().CreateMainWindow(kMainCaption, kForm1Width, kForm1Height, Form1WndProc);
   stateQueryId_ = Desk().RegisterWindowMessage(kStateQueryName);
+  // Explorer broadcasts it from its own integrity level, which may be below
+  // the program's.
+  taskbarCreatedId_ = Desk().RegisterWindowMessage(kTaskbarCreatedName);
+  Desk().AllowMessage(form_.hwnd, taskbarCreatedId_);
   BuildForm1Controls(form_);
   for (Timer* timer : form_.Timers()) timer->Attach(form_.hwnd);
   Form_Load(form_);

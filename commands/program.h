@@ -37,6 +37,7 @@ class Program {
 
   Form1 form_;
   std::uint32_t stateQueryId_ = 0;
+  std::uint32_t taskbarCreatedId_ = 0;  // the notification area started again
 };
 
 void Form_Load(Form1& form);

@@ -186,6 +186,10 @@ class Desktop {
   virtual LResult CallWindowProc(PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) = 0;
   virtual LResult DefWindowProc(Hwnd, std::uint32_t msg, WParam, LParam) = 0;
   virtual std::uint32_t RegisterWindowMessage(std::string_view name) = 0;
+  // The window takes this message also from programs running at a lower
+  // integrity level than the program's (the shell's broadcasts, when the
+  // program runs elevated).
+  virtual void AllowMessage(Hwnd window, std::uint32_t msg) = 0;
   virtual void MakeTopmost(Hwnd) = 0;
   // Showing makes the window visible and activates it.
   virtual void ShowWindow(Hwnd, bool show) = 0;
@@ -205,7 +209,10 @@ class Desktop {
   // A modal box with one OK button and no icon; returns when dismissed.
   virtual void MessageBox(Hwnd owner, std::string_view text, std::string_view title) = 0;
 
-  // --- shell: the notification area (NIM_ADD, NIM_DELETE) and the clipboard
+  // --- shell: the notification area (NIM_ADD, NIM_DELETE) and the clipboard.
+  // The icon of a record that holds ProgramIcon() is shown at the
+  // notification area's small-icon size for the scale of the record's
+  // window, as it is at each request.
   virtual bool NotifyIcon(std::uint32_t message, const TrayIconRecord& record) = 0;
   virtual std::uintptr_t ProgramIcon() = 0;
   // Empties the clipboard and puts the text on it.

@@ -8,11 +8,11 @@ get_property(host_tests_added GLOBAL PROPERTY MELOWISP_RESOURCE_TESTS_ADDED)
 if(NOT host_tests_added)
   set_property(GLOBAL PROPERTY MELOWISP_RESOURCE_TESTS_ADDED TRUE)
 
-  # The generated icon file: nine well-formed images with a picture in each.
+  # The generated icon file: eighteen well-formed images with a picture in each.
   add_test(NAME resources.icon_file
            COMMAND ${MELOWISP_RESCHECK} ico ${CMAKE_BINARY_DIR}/resources/melowisp.ico)
 
-  # melowisp.exe as built: icon 1 with the nine images, version, manifest.
+  # melowisp.exe as built: icon 1 with the eighteen images, version, manifest.
   add_test(NAME resources.program_file
            COMMAND ${MELOWISP_RESCHECK} exe $<TARGET_FILE:melowisp> ${PROJECT_VERSION})
 
@@ -33,7 +33,7 @@ if(NOT host_tests_added)
   set_tests_properties(resources.release_zip PROPERTIES TIMEOUT 600)
 endif()
 
-# Under Wine: the system's loader finds the icon at 16, 32 and 48 pixels,
+# Under Wine: the system's loader finds the icon at each of its six sizes,
 # draws it with transparent corners, and reads the version information.
 get_property(wine_tests_added GLOBAL PROPERTY MELOWISP_RESOURCE_WINE_TESTS_ADDED)
 if(NOT wine_tests_added AND COMMAND melowisp_wine_test AND TARGET melowisp-resource-probe)

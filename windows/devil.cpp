@@ -10,6 +10,10 @@ using platform::Desk;
 
 platform::TrayIconRecord TrayIconData{};
 
+namespace {
+bool trayIconShown = false;  // added, whatever the notification area answered, and not removed since
+}  // namespace
+
 void HideForm(platform::Hwnd window) {
   Desk().EnableWindow(window, false);
   Desk().ShowWindow(window, false);
@@ -30,9 +34,22 @@ void AddTrayIcon(platform::Hwnd window, std::string_view tip, std::uintptr_t ico
   std::memset(field, ' ', sizeof TrayIconData.szTip);
   std::memcpy(field, cut.data(), cut.size());
   field[cut.size()] = '\0';
+  trayIconShown = true;
   Desk().NotifyIcon(platform::kNimAdd, TrayIconData);
 }
 
-void RemoveTrayIcon() { Desk().NotifyIcon(platform::kNimDelete, TrayIconData); }
+void RemoveTrayIcon() {
+  trayIconShown = false;
+  Desk().NotifyIcon(platform::kNimDelete, TrayIconData);
+}
+
+void RestoreTrayIcon() {
+  if (trayIconShown) Desk().NotifyIcon(platform::kNimAdd, TrayIconData);
+}
+
+void ResetTrayIcon() {
+  TrayIconData = {};
+  trayIconShown = false;
+}
 
 }  // namespace mw

@@ -11,6 +11,10 @@ namespace mw {
 inline constexpr std::uint32_t kTrayIconId = 1;
 inline constexpr std::uint32_t kTrayFlags = 7;          // message, icon and tip
 inline constexpr std::uint32_t kTrayCallbackMessage = 512;  // WM_MOUSEMOVE
+// The registered message the notification area broadcasts to every
+// top-level window when it starts again (Explorer restarted), all its
+// icons gone.
+inline constexpr const char* kTaskbarCreatedName = "TaskbarCreated";
 
 // The tray record, kept between adding and removing the icon; zero before
 // the first add.
@@ -25,5 +29,11 @@ void CopyToClipboard(std::string_view text);
 void AddTrayIcon(platform::Hwnd window, std::string_view tip, std::uintptr_t icon);
 // Deletes the icon of TrayIconData as it was last added; failures ignored.
 void RemoveTrayIcon();
+// The notification area has started again: the icon, if it is shown (added
+// and not removed since), is added again with TrayIconData as it was last
+// added. Nothing happens when it is not shown.
+void RestoreTrayIcon();
+// Forgets the icon: none shown, TrayIconData zero (a new run of the program).
+void ResetTrayIcon();
 
 }  // namespace mw

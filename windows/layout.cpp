@@ -35,11 +35,11 @@ constexpr ControlPlace kForm1Controls[] = {
 constexpr ControlPlace kForm2Controls[] = {
     {"Frame1", ControlKind::Frame, kStatFrameId, 120, 0, 3495, 615, "Stat"},
     {"Frame2", ControlKind::Frame, kSongFrameId, 120, 1200, 3495, 615, "Song / Title"},
-    {"Stat", ControlKind::Edit, kStatFieldId, 240, 240, 3255, 285, "\\:D/ Jamming to "},
-    {"Song", ControlKind::Edit, kSongFieldId, 240, 1440, 3255, 285, kDefaultFade},
+    {"Stat", ControlKind::Edit, kStatFieldId, 240, 240, 3255, 285, "\\:D/ Jamming to ", false, nullptr, kStatFrameId},
+    {"Song", ControlKind::Edit, kSongFieldId, 240, 1440, 3255, 285, kDefaultFade, false, nullptr, kSongFrameId},
     {"SetPost", ControlKind::Button, kSetPostId, 2160, 1920, 1455, 375, "Set Post", false, "settings-setpost"},
     {"Frame3", ControlKind::Frame, kInitialFrameId, 120, 600, 3495, 615, "Initial  Message"},
-    {"Initial", ControlKind::Edit, kInitialFieldId, 240, 840, 3255, 285, kDefaultFade},
+    {"Initial", ControlKind::Edit, kInitialFieldId, 240, 840, 3255, 285, kDefaultFade, false, nullptr, kInitialFrameId},
     {"Cancel", ControlKind::Button, kCancelId, 120, 1920, 1455, 375, "Cancel", false, "settings-cancel"},
 };
 
@@ -51,6 +51,21 @@ constexpr bool FreeOfDialogKeyIds(std::span<const ControlPlace> controls) {
   return true;
 }
 static_assert(FreeOfDialogKeyIds(kForm1Controls) && FreeOfDialogKeyIds(kForm2Controls));
+
+// A field's label is a frame of the same window, and names that field alone.
+constexpr bool LabelsAreFrames(std::span<const ControlPlace> controls) {
+  for (const ControlPlace& field : controls) {
+    if (field.label == 0) continue;
+    int frames = 0, named = 0;
+    for (const ControlPlace& c : controls) {
+      if (c.id == field.label && c.kind == ControlKind::Frame) ++frames;
+      if (c.label == field.label) ++named;
+    }
+    if (frames != 1 || named != 1) return false;
+  }
+  return true;
+}
+static_assert(LabelsAreFrames(kForm1Controls) && LabelsAreFrames(kForm2Controls));
 
 // The names a click may use: the buttons, and the fields that take a click
 // or text.
@@ -97,11 +112,26 @@ std::string_view ControlName(FormKind form, int id) {
 
 namespace {
 
-// Creates the window's controls at its scale; each field named in `keep`
-// has its window kept there.
+// Whether a field of the window is named by this frame.
+bool NamesAField(FormKind form, const ControlPlace& frame) {
+  for (const ControlPlace& c : ControlsOf(form))
+    if (c.label != 0 && c.label == frame.id) return true;
+  return false;
+}
+
+const ControlPlace* FindPlace(FormKind form, int id) {
+  for (const ControlPlace& c : ControlsOf(form))
+    if (c.id == id) return &c;
+  return nullptr;
+}
+
+// Creates the window's controls at its scale, each field's frame just
+// before it; each field named in `keep` has its window kept there.
 void Build(FormKind form, platform::Hwnd window, std::initializer_list<std::pair<int, platform::Hwnd*>> keep) {
   const int dpi = Desk().WindowDpi(window);
   for (const ControlPlace& c : ControlsOf(form)) {
+    if (NamesAField(form, c)) continue;  // made with its field
+    if (const ControlPlace* label = c.label ? FindPlace(form, c.label) : nullptr) Create(window, *label, dpi);
     const platform::Hwnd control = Create(window, c, dpi);
     for (const auto& [id, kept] : keep)
       if (c.id == id) *kept = control;

@@ -1,8 +1,14 @@
 // The controls of the program's two windows, one table each: identifiers,
 // the names the user knows them by, places in twips (left, top, width,
-// height in the window's client area) and their order of creation, which is
-// the tab order. The tables build the windows at their monitor's scale and
-// place the controls again when the scale changes.
+// height in the window's client area), in tab order. The tables build the
+// windows at their monitor's scale and place the controls again when the
+// scale changes.
+//
+// Controls are created in the table's order, which the window system keeps
+// as their z-order, but for a frame that names a field: it is created just
+// before its field. A screen reader names an edit box after the frame or
+// label just before it in the z-order, and frames are no tab stops, so the
+// tab order stays the table's.
 #pragma once
 
 #include <span>
@@ -35,6 +41,7 @@ struct ControlPlace {
   const char* text;
   bool captionColour = false;
   const char* storedButton = nullptr;  // the name of a button's stored settings
+  int label = 0;  // a field: the frame that names it, created just before it
 };
 
 // The window's controls in tab order.

@@ -75,7 +75,12 @@ std::optional<ButtonAction> ParseButtonAction(std::string_view word, std::string
       }
       return a;
     }
-    return Fail(error, "expected: mouse move X Y, or mouse down|up left|right|middle");
+    if (first == "capture") {
+      if (rest != "lost") return Fail(error, "expected: mouse capture lost");
+      a.kind = ButtonAction::CaptureLost;
+      return a;
+    }
+    return Fail(error, "expected: mouse move X Y, mouse down|up left|right|middle, or mouse capture lost");
   }
   // key
   if ((first != "down" && first != "up") || !ParseIntIn(rest, 0, 255, &a.code))

@@ -6,6 +6,9 @@
 //   mouse move X Y                the mouse to (X, Y), pixels of the button's
 //                                 client area (outside it is allowed)
 //   mouse down|up left|right|middle
+//   mouse capture lost            the window system takes the mouse capture
+//                                 away from the button (another window took
+//                                 it, or a mode was cancelled)
 //   key down|up CODE              a key by its window-system code (32 space,
 //                                 37..40 the arrows, 65..90 the letters)
 //   focus, blur                   the button gains or loses the keyboard focus
@@ -21,7 +24,21 @@
 namespace mw::scenario {
 
 struct ButtonAction {
-  enum Kind { Place, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Focus, Blur, Enabled, Visible, CheckBox, Value };
+  enum Kind {
+    Place,
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    CaptureLost,
+    KeyDown,
+    KeyUp,
+    Focus,
+    Blur,
+    Enabled,
+    Visible,
+    CheckBox,
+    Value
+  };
   Kind kind = Place;
   int type = 0;           // Place: the ButtonType
   int x = 0, y = 0;       // Place: width, height; MouseMove: the point

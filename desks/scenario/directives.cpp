@@ -449,9 +449,9 @@ std::optional<Action> ParseFocused(const FirstWord& line, std::string*) {
 }
 
 std::optional<Action> ParseAccessible(const FirstWord& line, std::string* error) {
-  if (OneOf(line.rest, {"Auto", "Copy", "Edit", "Help", "SetPost", "Cancel", "button"}))
+  if (OneOf(line.rest, {"Auto", "Copy", "Edit", "Help", "SetPost", "Cancel", "Stat", "Song", "Initial", "button"}))
     return AccessibleQuery{std::string(line.rest)};
-  *error = "accessible takes Auto, Copy, Edit, Help, SetPost, Cancel or button";
+  *error = "accessible takes Auto, Copy, Edit, Help, SetPost, Cancel, Stat, Song, Initial or button";
   return std::nullopt;
 }
 
@@ -468,6 +468,20 @@ std::optional<Action> ParseDpi(const FirstWord& line, std::string* error) {
 std::optional<Action> ParseSysColors(const FirstWord& line, std::string* error) {
   if (line.rest == "contrast" || line.rest == "normal") return SysColors{line.rest == "contrast"};
   *error = "syscolors takes contrast or normal";
+  return std::nullopt;
+}
+
+std::optional<Action> ParseTray(const FirstWord& line, std::string* error) {
+  if (line.rest == "restart") return TrayRestart{};
+  *error = "tray takes restart";
+  return std::nullopt;
+}
+
+std::optional<Action> ParseDoubleClick(const FirstWord& line, std::string* error) {
+  DoubleClickTime d;
+  if (ParseIntIn(line.rest, kMinDoubleClickMs, kMaxDoubleClickMs, &d.ms)) return d;
+  *error = "doubleclick needs the double-click time, a whole number of ms from " + std::to_string(kMinDoubleClickMs) +
+           " to " + std::to_string(kMaxDoubleClickMs);
   return std::nullopt;
 }
 
@@ -493,17 +507,19 @@ constexpr Directive kDirectives[] = {
     {"vox", "open N, close, disable K", ParseVox},
     {"decoy", "open, close, grab, hold on|off", ParseDecoy},
     {"resources", "", Bare<Resources>},
+    {"tray", "restart", ParseTray},
     {"click", "Auto|Copy|Edit|Help|SetPost|Cancel|Title", ParseClick},
     {"close", "Form1|Form2", ParseClose},
     {"settings", "Stat|Initial|Song TEXT", ParseSettings},
     {"screenshot", "FILE.png [Form1|Form2]", ParseScreenshot},
     {"keys", "Form1|Form2|button SPEC", ParseKeys},
     {"focused", "", ParseFocused},
-    {"accessible", "Auto|Copy|Edit|Help|SetPost|Cancel|button", ParseAccessible},
+    {"accessible", "Auto|Copy|Edit|Help|SetPost|Cancel|Stat|Song|Initial|button", ParseAccessible},
+    {"doubleclick", "MS", ParseDoubleClick},
     {"dpi", "Form1|Form2 N", ParseDpi},
     {"syscolors", "contrast|normal", ParseSysColors},
     {"button", "TYPE WxH [CAPTION], enabled on|off, visible on|off, checkbox on|off, value on|off", ParseButton},
-    {"mouse", "move X Y, down|up left|right|middle", ParseButton},
+    {"mouse", "move X Y, down|up left|right|middle, capture lost", ParseButton},
     {"key", "down|up CODE", ParseButton},
     {"focus", "", ParseButton},
     {"blur", "", ParseButton},

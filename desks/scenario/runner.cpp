@@ -112,6 +112,11 @@ Runner::Then Runner::Carry(const Action& action) {
             desk_.SetSystemColors(a.contrast);
             then = HandOver();
           },
+          [&](const TrayRestart&) {
+            desk_.RestartTray();
+            then = HandOver();
+          },
+          [&](const DoubleClickTime& a) { desk_.SetDoubleClickTime(a.ms); },
           [&](const auto& a) {
             static_assert(HasNoCaseInTheRunner<std::remove_cvref_t<decltype(a)>>::value,
                           "this Action has no case in Runner::Carry (desks/scenario/runner.cpp): add one "
@@ -189,19 +194,54 @@ void Runner::ReportFocus() {
   desk_.Report("focused", text);
 }
 
+namespace {
+
 // The role, the name and the shortcut in double quotes, then the states
 // that hold: unavailable, focusable, focused, pressed, checked.
-std::string DescribeAccessible(const button::AccessibleReading& r) {
-  std::string text = r.checkButton ? "check button" : "push button";
-  for (std::string_view piece : {std::string_view(" \""), std::string_view(r.name), std::string_view("\" \""),
-                                 std::string_view(r.shortcut), std::string_view("\"")})
+std::string AccessibleLine(std::string_view role, std::string_view name, std::string_view shortcut,
+                           const button::AccessibleReading& states) {
+  std::string text(role);
+  for (std::string_view piece : {std::string_view(" \""), name, std::string_view("\" \""), shortcut,
+                                 std::string_view("\"")})
     text.append(piece);
-  const std::pair<bool, const char*> states[] = {{r.unavailable, "unavailable"}, {r.focusable, "focusable"},
-                                                  {r.focused, "focused"},         {r.pressed, "pressed"},
-                                                  {r.checked, "checked"}};
-  for (const auto& [holds, name] : states)
-    if (holds) text += std::string(" ") + name;
+  const std::pair<bool, const char*> held[] = {{states.unavailable, "unavailable"}, {states.focusable, "focusable"},
+                                               {states.focused, "focused"},         {states.pressed, "pressed"},
+                                               {states.checked, "checked"}};
+  for (const auto& [holds, state] : held)
+    if (holds) text += std::string(" ") + state;
   return text;
+}
+
+// The label the proxy's search finds, if any.
+const DeskActions::WindowBefore* FieldLabel(const std::vector<DeskActions::WindowBefore>& before) {
+  for (const DeskActions::WindowBefore& w : before) {
+    if (!w.visible) continue;
+    if (w.label) return &w;
+    if (w.stop) return nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string DescribeAccessible(const button::AccessibleReading& r) {
+  return AccessibleLine(r.checkButton ? "check button" : "push button", r.name, r.shortcut, r);
+}
+
+std::string FieldName(const std::vector<DeskActions::WindowBefore>& before) {
+  const DeskActions::WindowBefore* label = FieldLabel(before);
+  return label ? button::AccessibleName(label->text) : std::string();
+}
+
+// An edit box's keyboard shortcut is its label's access key.
+std::string DescribeField(const DeskActions::FieldReading& r) {
+  const DeskActions::WindowBefore* label = FieldLabel(r.before);
+  button::AccessibleReading states;
+  states.unavailable = r.unavailable;
+  states.focusable = r.focusable;
+  states.focused = r.focused;
+  return AccessibleLine("editable text", FieldName(r.before),
+                        label ? button::AccessibleShortcut(label->text) : std::string(), states);
 }
 
 void Runner::ReportAccessible(const AccessibleQuery& query) {
@@ -212,6 +252,15 @@ void Runner::ReportAccessible(const AccessibleQuery& query) {
     const platform::Hwnd window = desk_.ProgramWindow(ref.settingsWindow);
     control = window ? desk_.Control(window, ref.id) : 0;
     if (!control) return desk_.Report("accessible", "none");
+    if (!ref.button) {
+      std::string error;
+      const std::optional<DeskActions::FieldReading> field = desk_.ReadField(control, error);
+      if (!field) {
+        Fail("accessible " + query.target + ": " + error);
+        return;
+      }
+      return desk_.Report("accessible", DescribeField(*field));
+    }
   }
   std::string error;
   const std::optional<button::AccessibleReading> reading = desk_.ReadAccessible(control, error);

@@ -75,11 +75,31 @@ class DeskActions {
   // What a screen reader reads of one of the program's buttons (0: the
   // standalone button); nullopt, with the reason, when it cannot be read.
   virtual std::optional<button::AccessibleReading> ReadAccessible(platform::Hwnd control, std::string& error) = 0;
+  // What a screen reader reads of one of the program's edit boxes through
+  // the system's proxy for it: its states, and the windows before it in the
+  // z-order, nearest first, as the proxy looks at them for its name
+  // (FieldName); nullopt, with the reason, when it cannot be read.
+  struct WindowBefore {
+    bool visible = false;
+    bool label = false;  // a static control or a group box (WM_GETDLGCODE answers DLGC_STATIC)
+    bool stop = false;   // a tab stop, or the first control of a group
+    std::string text;
+  };
+  struct FieldReading {
+    bool unavailable = false, focusable = false, focused = false;
+    std::vector<WindowBefore> before;
+  };
+  virtual std::optional<FieldReading> ReadField(platform::Hwnd control, std::string& error) = 0;
   // The window's monitor changes scale to dpi, with the outer rectangle the
   // system would suggest.
   virtual void ChangeDpi(platform::Hwnd window, int dpi) = 0;
   // The system colours become the high-contrast scheme, or the usual one.
   virtual void SetSystemColors(bool contrast) = 0;
+  // The notification area starts again: its icons are gone, and every
+  // top-level window is told ("TaskbarCreated").
+  virtual void RestartTray() = 0;
+  // The user's double-click time, in ms.
+  virtual void SetDoubleClickTime(int ms) = 0;
   // A window's client size and scale, and where each of its controls is
   // (pixels of the client area), by identifier.
   struct ControlBox {
@@ -122,6 +142,12 @@ class DeskActions {
 
 // What a screen reader reads, as the `accessible` line shows it.
 std::string DescribeAccessible(const button::AccessibleReading& reading);
+std::string DescribeField(const DeskActions::FieldReading& reading);
+// The name the system's proxy gives an edit box: the text of the first
+// visible static control or group box before it in the z-order, its marking
+// "&" left out, unless a visible tab stop (or the first control of a group)
+// comes first; empty when there is none.
+std::string FieldName(const std::vector<DeskActions::WindowBefore>& before);
 
 class Runner {
  public:

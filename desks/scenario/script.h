@@ -103,7 +103,8 @@ struct KeysAction {
 };
 // Which control has the keyboard focus.
 struct Focused {};
-// What a screen reader reads of a button: accessible Auto|...|Cancel|button.
+// What a screen reader reads of a button or a settings field:
+// accessible Auto|...|Cancel|Stat|Song|Initial|button.
 struct AccessibleQuery {
   std::string target;
 };
@@ -116,10 +117,17 @@ struct DpiChange {
 struct SysColors {
   bool contrast = false;
 };
+// The notification area starts again, its icons gone: tray restart.
+struct TrayRestart {};
+// The user's double-click time: doubleclick MS.
+struct DoubleClickTime {
+  int ms = 500;
+};
 
 using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, HostUnicode, Register, User,
                             CopyData, PlayerAction, SessionAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
-                            State, Quit, Resources, KeysAction, Focused, AccessibleQuery, DpiChange, SysColors>;
+                            State, Quit, Resources, KeysAction, Focused, AccessibleQuery, DpiChange, SysColors,
+                            TrayRestart, DoubleClickTime>;
 
 struct Step {
   int line = 0;
@@ -138,6 +146,8 @@ inline constexpr std::int64_t kMaxSongSeconds = 2147483;
 inline constexpr std::int64_t kMinSessionSongSeconds = 0;
 // A monitor's scale, in dots per inch (100 % to 500 %, and below).
 inline constexpr int kMinDpi = 48, kMaxDpi = 480;
+// The user's double-click time, in ms, as the system takes it.
+inline constexpr int kMinDoubleClickMs = 100, kMaxDoubleClickMs = 5000;
 
 // The fields `state FIELD` may name; Form1 and Form2 name a window's sizes.
 bool IsStateField(std::string_view field);

@@ -7,6 +7,7 @@
 #include "desks/scenario/button_reports.h"
 #include "platform/messages.h"
 #include "platform/sim/canvas/soft_canvas.h"
+#include "platform/sim/sim_facet_button.h"
 
 namespace mw::sim {
 
@@ -24,7 +25,10 @@ constexpr platform::Rgb kParentColour = 0xC8D0D4;  // what shows around and behi
 
 struct SimButtonStage::Placed final : scenario::EventReports<button::ButtonSite> {
   Placed(SimDesktop& d, const standins::Reporter& r, const scenario::ButtonAction& place)
-      : EventReports(r), desk(d), button(canvas, this), input(button) {
+      : EventReports(r),
+        desk(d),
+        button(canvas, this),
+        input(button, [this] { return SimDoubleClick(desk, window); }) {
     parent = desk.CreateSimWindow("MelowispButtonStage", "Button stage", 0, kStageProcess,
                                   [this](Hwnd, std::uint32_t msg, WParam w, LParam) { return HandleParent(msg, w); });
     window = desk.CreateSimWindow("facetButton", "", parent, kStageProcess,
@@ -162,6 +166,7 @@ void SimButtonStage::Apply(const scenario::ButtonAction& action) {
       break;
     case A::MouseDown: p.input.ButtonPressed(which, p.x, p.y, p.OverWindow(), desk_.MonotonicSeconds()); break;
     case A::MouseUp: p.input.ButtonReleased(which, p.x, p.y, p.OverWindow()); break;
+    case A::CaptureLost: p.input.CaptureLost(); break;
     case A::KeyDown: p.input.KeyPressed(code); break;
     case A::KeyUp: p.input.KeyReleased(code); break;
     case A::Focus: p.input.FocusGained(); break;

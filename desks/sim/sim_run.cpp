@@ -1,5 +1,6 @@
 #include "desks/sim/sim_run.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "desks/scenario/copy_data.h"
@@ -194,6 +195,30 @@ std::optional<button::AccessibleReading> SimRun::ReadAccessible(Hwnd control, st
   if (button) return button::ReadAccessible(*button);
   error = control ? "not one of the program's buttons" : "no button placed (button TYPE WxH first)";
   return std::nullopt;
+}
+
+// The system's proxy for an edit box, on the desktop's own records: the
+// windows before the field among its window's children, nearest first.
+std::optional<scenario::DeskActions::FieldReading> SimRun::ReadField(Hwnd control, std::string& error) {
+  const SimWindow* field = desk_.Window(control);
+  const SimWindow* parent = field ? desk_.Window(field->parent) : nullptr;
+  if (!parent || field->windowClass != "Edit") {
+    error = "not one of the program's edit boxes";
+    return std::nullopt;
+  }
+  FieldReading r;
+  r.unavailable = !field->enabled;
+  r.focusable = field->enabled;
+  r.focused = desk_.FocusedWindow() == control;
+  const std::vector<Hwnd> siblings = parent->children;
+  for (auto it = std::find(siblings.rbegin(), siblings.rend(), control); it != siblings.rend(); ++it) {
+    if (*it == control) continue;
+    const SimWindow* w = desk_.Window(*it);
+    if (!w) continue;
+    const auto code = static_cast<std::uint32_t>(desk_.SendMessage(*it, wm::GetDlgCode, 0, 0));
+    r.before.push_back({w->visible, (code & wm::DlgcStatic) != 0, w->tabStop, w->text});
+  }
+  return r;
 }
 
 std::optional<scenario::DeskActions::Geometry> SimRun::WindowGeometry(Hwnd window) {

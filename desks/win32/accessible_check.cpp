@@ -8,6 +8,8 @@
 // - the default action clicks the button once, after the reader's call has
 //   returned;
 // - its place, what a point hits, and its parent (its window's object);
+// - the mouse capture taken away in the middle of a press: the button is no
+//   longer pressed, the reader hears of it, and the release clicks nothing;
 // - a reader that holds the object after the window is gone gets an error,
 //   in this process and in the other, and nothing breaks.
 // Prints one line a check and ends with the number that failed.
@@ -210,6 +212,46 @@ void CheckObject() {
   }
 }
 
+// The capture taken away in the middle of a press, as another window taking
+// it or the system cancelling a mode does: the button comes up at once (a
+// reader hears its pressed state go), the release that follows clicks
+// nothing, and the next press and release click as ever. The presses stand
+// far enough apart not to make a double click.
+void CheckLostCapture(HWND other) {
+  const std::string plain = R"(push button "Set Post" "Alt+P" focusable focused)";
+  const struct {
+    const char* name;
+    void (*takeAway)(HWND other);
+  } cases[] = {
+      {"another window takes the capture", [](HWND taker) { SetCapture(taker); }},
+      {"the system cancels a mode", [](HWND) { SendMessageW(button, WM_CANCELMODE, 0, 0); }},
+  };
+  SetFocus(button);
+  Pump(50);
+  for (const auto& c : cases) {
+    clicks = 0;
+    SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 12));
+    Pump(50);
+    Check(Reading(button) == plain + " pressed" && GetCapture() == button,
+          std::string(c.name) + ": held down, the capture the button's: " + Reading(button));
+    events.clear();
+    c.takeAway(other);
+    Pump(50);
+    Check(Reading(button) == plain, std::string(c.name) + ": the button comes up: " + Reading(button));
+    Check(events == std::vector<std::string>{"state"},
+          std::string(c.name) + ": one state change event (" + std::to_string(events.size()) + " events)");
+    SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(20, 12));
+    Pump(50);
+    Check(clicks == 0, std::string(c.name) + ": the release clicks nothing (" + std::to_string(clicks) + ")");
+    ReleaseCapture();
+    SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 12));
+    SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(60, 12));
+    Pump(50);
+    Check(clicks == 1 && Reading(button) == plain,
+          std::string(c.name) + ": the next press and release click (" + std::to_string(clicks) + ")");
+  }
+}
+
 // A reader in another process presses the button, holds the object while the
 // window goes, and asks again; one in this process does the same.
 void CheckReaderElsewhere() {
@@ -276,9 +318,16 @@ int main(int argc, char** argv) {
   SetFocus(parent);
   Pump(100);
 
+  HWND other = CreateWindowExW(0, wc.lpszClassName, L"Another window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 360, 100,
+                               120, 80, nullptr, nullptr, wc.hInstance, nullptr);
+  SetForegroundWindow(parent);
+  Pump(50);
+
   CheckReadingAndEvents();
   CheckObject();
+  CheckLostCapture(other);
   CheckReaderElsewhere();
+  DestroyWindow(other);
   UnhookWinEvent(hook);
   DestroyWindow(parent);
   std::printf("%d failed\n", failures);

@@ -34,27 +34,82 @@ struct Released {
   void operator()(IAccessible* object) const { object->Release(); }
 };
 
-}  // namespace
+using Object = std::unique_ptr<IAccessible, Released>;
 
-std::optional<button::AccessibleReading> ReadAccessibleOf(HWND window, std::string& error) {
+// The window's client area as a reader gets it; null, with the reason, when
+// it cannot be had.
+Object ObjectOf(HWND window, std::string& error) {
   // The desk's thread is a single-threaded apartment, as a reader's is.
   static const HRESULT apartment = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   if (FAILED(apartment)) {
     error = "COM could not be started: " + Hex(apartment);
-    return std::nullopt;
+    return nullptr;
   }
   IAccessible* raw = nullptr;
-  HRESULT hr = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&raw));
+  const HRESULT hr = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                reinterpret_cast<void**>(&raw));
   if (FAILED(hr) || !raw) {
     error = "AccessibleObjectFromWindow gave no object: " + Hex(hr);
-    return std::nullopt;
+    return nullptr;
   }
-  const std::unique_ptr<IAccessible, Released> object(raw);
+  return Object(raw);
+}
+
+VARIANT Self() {
   VARIANT self;
   VariantInit(&self);
   self.vt = VT_I4;
   self.lVal = CHILDID_SELF;
+  return self;
+}
+
+// The object's role and states, each a whole number; false, with the
+// reason, when either cannot be read.
+bool RoleAndState(IAccessible& object, LONG& role, LONG& state, std::string& error) {
+  const VARIANT self = Self();
+  VARIANT value;
+  VariantInit(&value);
+  HRESULT hr = object.get_accRole(self, &value);
+  if (FAILED(hr) || value.vt != VT_I4) {
+    error = FAILED(hr) ? "get_accRole failed: " + Hex(hr) : "the role is of variant type " + std::to_string(value.vt);
+    VariantClear(&value);
+    return false;
+  }
+  role = value.lVal;
+  VariantInit(&value);
+  hr = object.get_accState(self, &value);
+  if (FAILED(hr) || value.vt != VT_I4) {
+    error = FAILED(hr) ? "get_accState failed: " + Hex(hr) : "the state is of variant type " + std::to_string(value.vt);
+    VariantClear(&value);
+    return false;
+  }
+  state = value.lVal;
+  return true;
+}
+
+}  // namespace
+
+std::optional<EditProxyReading> ReadEditProxyOf(HWND edit, std::string& error) {
+  const Object object = ObjectOf(edit, error);
+  if (!object) return std::nullopt;
+  LONG role = 0, state = 0;
+  if (!RoleAndState(*object, role, state, error)) return std::nullopt;
+  if (role != ROLE_SYSTEM_TEXT) {
+    error = "the role is not editable text: " + std::to_string(role);
+    return std::nullopt;
+  }
+  EditProxyReading r;
+  r.unavailable = state & STATE_SYSTEM_UNAVAILABLE;
+  r.focusable = state & STATE_SYSTEM_FOCUSABLE;
+  r.focused = state & STATE_SYSTEM_FOCUSED;
+  return r;
+}
+
+std::optional<button::AccessibleReading> ReadAccessibleOf(HWND window, std::string& error) {
+  const Object object = ObjectOf(window, error);
+  if (!object) return std::nullopt;
+  HRESULT hr = S_OK;
+  VARIANT self = Self();
   const auto failed = [&error](const char* call, HRESULT result) {
     error = std::string(call) + " failed: " + Hex(result);
     return std::nullopt;

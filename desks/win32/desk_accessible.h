@@ -18,4 +18,12 @@ namespace mw::desk {
 // "Press".
 std::optional<button::AccessibleReading> ReadAccessibleOf(HWND window, std::string& error);
 
+// The states the system's proxy for an edit box reads of one, asked the
+// same way; nullopt with the reason: no object, a call failed, or the role
+// is not editable text.
+struct EditProxyReading {
+  bool unavailable = false, focusable = false, focused = false;
+};
+std::optional<EditProxyReading> ReadEditProxyOf(HWND edit, std::string& error);
+
 }  // namespace mw::desk

@@ -42,7 +42,9 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
           }),
       runner_(*this, peers_) {
   transcript.SetClock([this] { return clock_.ScenarioNow(); });
-  tray_ = std::make_unique<DeskTray>([this](std::string_view kind, std::string_view text) { Report(kind, text); });
+  tray_ = std::make_unique<DeskTray>(
+      [this](std::string_view kind, std::string_view text) { Report(kind, text); },
+      [this](HWND window, int width, int height) { CheckTrayIcon(window, width, height); });
   session_ = std::make_unique<DeskSession>(
       [this](std::string_view kind, std::string_view text) { Report(kind, text); }, clock_);
   stage_ = std::make_unique<DeskButtonStage>(
@@ -51,6 +53,7 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
 
 DeskRun::~DeskRun() {
   RestoreSystemColors();
+  RestoreDoubleClickTime();
   stage_.reset();
   peers_.CloseAll();
   {
@@ -66,6 +69,7 @@ bool DeskRun::RunScript(const std::vector<scenario::Step>& steps) {
   runner_.Walk();
   StopProgram();
   RestoreSystemColors();
+  RestoreDoubleClickTime();
   PumpFor(0.05);
   return !failed_;
 }
@@ -268,6 +272,39 @@ std::optional<button::AccessibleReading> DeskRun::ReadAccessible(platform::Hwnd 
   return ReadAccessibleOf(window, error);
 }
 
+// The system's proxy for an edit box, reached as a screen reader reaches it,
+// gives the field's role and states. Its name is found here by the search
+// Windows' proxy makes, on the windows before the field in the z-order:
+// Wine's proxy names an edit box otherwise. Every message to the program's
+// windows waits a bounded time.
+std::optional<scenario::DeskActions::FieldReading> DeskRun::ReadField(platform::Hwnd control, std::string& error) {
+  const std::optional<EditProxyReading> proxy = ReadEditProxyOf(AsHwnd(control), error);
+  if (!proxy) return std::nullopt;
+  FieldReading r;
+  r.unavailable = proxy->unavailable;
+  r.focusable = proxy->focusable;
+  r.focused = proxy->focused;
+  constexpr UINT kAnswerMs = 1000;
+  for (HWND w = GetWindow(AsHwnd(control), GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+    DWORD_PTR code = 0, length = 0;
+    WindowBefore before;
+    const LONG_PTR style = GetWindowLongPtrW(w, GWL_STYLE);
+    before.visible = (style & WS_VISIBLE) != 0;
+    before.stop = (style & (WS_TABSTOP | WS_GROUP)) != 0;
+    if (SendMessageTimeoutW(w, WM_GETDLGCODE, 0, 0, SMTO_ABORTIFHUNG, kAnswerMs, &code))
+      before.label = (code & DLGC_STATIC) != 0;
+    if (SendMessageTimeoutW(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerMs, &length) && length > 0) {
+      std::wstring text(std::min<DWORD_PTR>(length, 4096) + 1, L'\0');
+      DWORD_PTR copied = 0;
+      if (SendMessageTimeoutW(w, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                              kAnswerMs, &copied))
+        before.text = Utf8(std::wstring_view(text.data(), std::min<std::size_t>(copied, text.size() - 1)));
+    }
+    r.before.push_back(std::move(before));
+  }
+  return r;
+}
+
 // --- what the simulated desktop alone does
 
 void DeskRun::UseButton(const scenario::ButtonAction& action) {
@@ -440,6 +477,34 @@ void DeskRun::RestoreSystemColors() {
   }
   SetSysColors(static_cast<int>(indexes.size()), indexes.data(), colours.data());
   savedColors_.clear();
+}
+
+// SetDoubleClickTime holds for the session, for every program: the time
+// the run found is put back at its end. (Under Wine a program keeps the
+// time it read first: only one started after the change sees it.)
+void DeskRun::SetDoubleClickTime(int ms) {
+  if (!savedDoubleClickMs_) savedDoubleClickMs_ = GetDoubleClickTime();
+  ::SetDoubleClickTime(static_cast<UINT>(ms));
+}
+
+void DeskRun::RestoreDoubleClickTime() {
+  if (!savedDoubleClickMs_) return;
+  ::SetDoubleClickTime(*savedDoubleClickMs_);
+  savedDoubleClickMs_.reset();
+}
+
+// The notification area shows an icon at its small-icon size for the scale
+// of the icon's window, as the desk has played it: an icon of another size
+// is stretched there. (Wine's shell tells the size of the icon it hands
+// over; a record without one is not checked.)
+void DeskRun::CheckTrayIcon(HWND window, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  const int dpi = MonitorDpi(window);
+  const int size = win32::SystemMetricForDpi(SM_CXSMICON, dpi);
+  if (width != size || height != size)
+    Fail("the tray icon of a window at " + std::to_string(dpi) + " dpi is " + std::to_string(width) + "x" +
+         std::to_string(height) + " pixels, not its small-icon size " + std::to_string(size) + "x" +
+         std::to_string(size));
 }
 
 // The client area and scale, and each control's place in the client area.

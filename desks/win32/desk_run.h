@@ -62,6 +62,11 @@ class DeskRun final : private scenario::DeskActions {
   int MonitorDpi(HWND top);
   // The system colours as they were before the run changed them.
   void RestoreSystemColors();
+  // The double-click time as it was before the run changed it.
+  void RestoreDoubleClickTime();
+  // An icon the notification area was given has its small-icon size at its
+  // window's scale.
+  void CheckTrayIcon(HWND window, int width, int height);
 
   bool ProgramRunning() override { return program_.Running(); }
   void StartProgram() override;
@@ -84,8 +89,11 @@ class DeskRun final : private scenario::DeskActions {
   void PressKeys(platform::Hwnd window, const scenario::KeysAction& keys) override;
   FocusPlace FocusNow() override;
   std::optional<button::AccessibleReading> ReadAccessible(platform::Hwnd control, std::string& error) override;
+  std::optional<FieldReading> ReadField(platform::Hwnd control, std::string& error) override;
   void ChangeDpi(platform::Hwnd window, int dpi) override;
   void SetSystemColors(bool contrast) override;
+  void RestartTray() override { tray_->Restart(); }
+  void SetDoubleClickTime(int ms) override;
   std::optional<Geometry> WindowGeometry(platform::Hwnd window) override;
   void SetWallClock(int secondsSinceMidnight) override;
   // "resources gdi N windows M memory K peak P": the program's GDI objects,
@@ -113,6 +121,7 @@ class DeskRun final : private scenario::DeskActions {
   std::unique_ptr<DeskButtonStage> stage_;
   std::map<HWND, int> toldDpi_;  // the scale each window was last told
   std::vector<std::pair<int, COLORREF>> savedColors_;  // empty: the system's colours are untouched
+  std::optional<UINT> savedDoubleClickMs_;              // none: the double-click time is untouched
   std::optional<ScenarioClock::Staging> staging_;
   double scenarioTime_ = 0;  // the waits so far, added up
   bool failed_ = false;

@@ -11,9 +11,13 @@ namespace {
 constexpr const char* kSelf = "mw.tray";
 constexpr std::size_t kTipOffset = 16;
 constexpr std::size_t kTipChars = 128;
+// Wine's record: after the tip, the state, the balloon's texts and the
+// item's identity, then the icon's image: width, height, planes, bits.
+constexpr std::size_t kIconWidthOffset = 944;
 }  // namespace
 
-DeskTray::DeskTray(standins::Reporter report) : report_(std::move(report)) {
+DeskTray::DeskTray(standins::Reporter report, IconAdded iconAdded)
+    : report_(std::move(report)), iconAdded_(std::move(iconAdded)) {
   window_ = CreateDeskWindow("Shell_TrayWnd", Proc, "", WS_POPUP, {0, 0, 1, 1}, WS_EX_TOOLWINDOW);
   SetPropA(window_, kSelf, this);
 }
@@ -31,6 +35,11 @@ LRESULT CALLBACK DeskTray::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   return DefWindowProcA(hwnd, msg, w, l);
 }
 
+void DeskTray::Restart() {
+  icons_.clear();
+  PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+}
+
 bool DeskTray::Request(DWORD message, const COPYDATASTRUCT& data) {
   if (!data.lpData || data.cbData < kTipOffset + kTipChars * 2) return false;
   const auto* bytes = static_cast<const unsigned char*>(data.lpData);
@@ -43,9 +52,16 @@ bool DeskTray::Request(DWORD message, const COPYDATASTRUCT& data) {
   const auto key = std::make_pair(window, id);
   bool ok = false;
   if (message == NIM_ADD) {
-    ok = window != 0 && IsWindow(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window))) && !icons_.count(key);
+    const HWND owner = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
+    ok = window != 0 && IsWindow(owner) && !icons_.count(key);
     if (ok) icons_[key] = true;
     report_("tray", std::string("add ") + tip + (ok ? " ok" : " refused"));
+    if (iconAdded_ && data.cbData >= kIconWidthOffset + 8) {
+      std::uint32_t width = 0, height = 0;
+      std::memcpy(&width, bytes + kIconWidthOffset, 4);
+      std::memcpy(&height, bytes + kIconWidthOffset + 4, 4);
+      iconAdded_(owner, static_cast<int>(width), static_cast<int>(height));
+    }
   } else if (message == NIM_DELETE) {
     ok = icons_.erase(key) == 1;
     report_("tray", ok ? "delete ok" : "delete refused");

@@ -3,12 +3,16 @@
 // Like the real one it keeps one icon per window and identifier: a second add
 // is refused, and so is the delete of an icon it does not have. Each request
 // is reported as "tray add TIP ok|refused" or "tray delete ok|refused".
+// Restarted, as Explorer is, it forgets every icon and tells every top-level
+// window ("TaskbarCreated").
 //
 // The requests arrive as WM_COPYDATA (dwData: the NIM_ message) carrying the
 // shell's record: window (32 bits), identifier, flags, callback message, then
-// the tip in UTF-16.
+// the tip in UTF-16; Wine's shell adds, further on, the size of the icon's
+// image, which the desk hears of with each add.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -19,14 +23,23 @@ namespace mw::desk {
 
 class DeskTray {
  public:
-  explicit DeskTray(standins::Reporter report);
+  // `iconAdded` hears of each icon added: its window and its image's width
+  // and height in pixels.
+  using IconAdded = std::function<void(HWND window, int width, int height)>;
+  DeskTray(standins::Reporter report, IconAdded iconAdded);
   ~DeskTray();
+
+  // The notification area starts again: every icon is gone, and every
+  // top-level window is posted "TaskbarCreated" (posted: a window that does
+  // not answer holds nothing up).
+  void Restart();
 
  private:
   static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
   bool Request(DWORD message, const COPYDATASTRUCT& data);
 
   standins::Reporter report_;
+  IconAdded iconAdded_;
   HWND window_ = nullptr;
   std::map<std::pair<std::uint32_t, std::uint32_t>, bool> icons_;
 };

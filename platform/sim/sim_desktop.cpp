@@ -578,6 +578,15 @@ bool SimDesktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRecor
   return ok;
 }
 
+void SimDesktop::RestartTray() {
+  tray_.clear();
+  const std::uint32_t created = RegisterWindowMessage("TaskbarCreated");
+  std::vector<Hwnd> tops;
+  for (const auto& [hwnd, w] : windows_)
+    if (w.parent == 0) tops.push_back(hwnd);
+  for (Hwnd top : tops) PostMessage(top, created, 0, 0);
+}
+
 void SimDesktop::SetClipboardText(std::string_view text) {
   clipboard_ = std::string(text);
   if (onClipboard) onClipboard(clipboard_);

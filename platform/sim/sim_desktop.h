@@ -122,6 +122,16 @@ class SimDesktop final : public platform::Desktop {
   std::function<void(std::string_view text)> onClipboard;
   const std::string& Clipboard() const { return clipboard_; }
   std::size_t TrayIcons() const { return tray_.size(); }
+  // The notification area starts again (Explorer restarted): every icon is
+  // gone, and every top-level window is posted the registered message
+  // "TaskbarCreated".
+  void RestartTray();
+  // The user's double-click time (the system's default: 500 ms).
+  void SetDoubleClickTime(unsigned ms) { doubleClickMs_ = ms; }
+  unsigned DoubleClickTime() const { return doubleClickMs_; }
+  // The side of the double-click rectangle at a scale: 4 pixels at 96 dots
+  // per inch, as the system scales it.
+  static int DoubleClickSize(int dpi) { return (4 * dpi + 48) / 96; }
   // Called when a message without a time limit is sent to a hung window: on a
   // real desktop the sender would wait until the window answers again.
   std::function<void(Hwnd)> onFrozen;
@@ -200,6 +210,8 @@ class SimDesktop final : public platform::Desktop {
   LResult CallWindowProc(platform::PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) override;
   LResult DefWindowProc(Hwnd, std::uint32_t msg, WParam, LParam) override;
   std::uint32_t RegisterWindowMessage(std::string_view name) override;
+  // Every program runs at the same level here.
+  void AllowMessage(Hwnd, std::uint32_t) override {}
   void MakeTopmost(Hwnd) override;
   void ShowWindow(Hwnd, bool show) override;
   bool IsWindowVisible(Hwnd) override;
@@ -259,6 +271,7 @@ class SimDesktop final : public platform::Desktop {
   std::uint64_t timerGeneration_ = 0;
   std::map<std::string, std::uint32_t, std::less<>> registered_;
   std::map<std::pair<Hwnd, std::uint32_t>, std::string> tray_;
+  unsigned doubleClickMs_ = 500;
   std::string clipboard_;
   struct MediaManager {
     bool asked = false, up = false;

@@ -20,7 +20,11 @@ constexpr unsigned kOverTimerMs = 3;
 
 struct FacetButtonWindow final : button::ButtonSite {
   FacetButtonWindow(SimDesktop& d, Hwnd parentWindow, const platform::ControlSpec& spec)
-      : desk(d), parent(parentWindow), id(spec.id), button(canvas, this), input(button) {
+      : desk(d),
+        parent(parentWindow),
+        id(spec.id),
+        button(canvas, this),
+        input(button, [this] { return SimDoubleClick(desk, window); }) {
     window = desk.CreateSimWindow("facetButton", spec.text, parent, kProgramProcess,
                                   [this](Hwnd, std::uint32_t msg, WParam w, LParam) { return Handle(msg, w); });
     Registry()[window] = this;
@@ -117,6 +121,11 @@ const button::FacetButton* SimFacetButton(Hwnd window) {
   const auto& buttons = FacetButtonWindow::Registry();
   const auto it = buttons.find(window);
   return it == buttons.end() ? nullptr : &it->second->button;
+}
+
+button::DoubleClickLimits SimDoubleClick(SimDesktop& desk, Hwnd window) {
+  const int side = SimDesktop::DoubleClickSize(desk.WindowDpi(window));
+  return {desk.DoubleClickTime() / 1000.0, side, side};
 }
 
 void InstallFacetButtons(SimDesktop& desk) {

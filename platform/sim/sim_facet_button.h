@@ -5,6 +5,7 @@
 #pragma once
 
 #include "button/facet_button.h"
+#include "button/window_input.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace mw::sim {
@@ -16,5 +17,9 @@ void InstallFacetButtons(SimDesktop& desk);
 // The facetButton of one of the program's button windows; null for any
 // other window.
 const button::FacetButton* SimFacetButton(Hwnd window);
+
+// The user's double-click settings for a window of the desktop, its
+// rectangle at the window's scale.
+button::DoubleClickLimits SimDoubleClick(SimDesktop& desk, Hwnd window);
 
 }  // namespace mw::sim

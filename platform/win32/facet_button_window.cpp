@@ -39,7 +39,11 @@ double Seconds() { return GetTickCount() / 1000.0; }
 class ButtonWindow final : public button::ButtonSite {
  public:
   ButtonWindow(HWND parent, int id, ButtonWatcher* watcher)
-      : parent_(parent), id_(id), watcher_(watcher), button_(canvas_, this), input_(button_) {
+      : parent_(parent),
+        id_(id),
+        watcher_(watcher),
+        button_(canvas_, this),
+        input_(button_, [this] { return DoubleClick(); }) {
     canvas_.SetDpi(WindowDpi(parent));
   }
 
@@ -175,6 +179,14 @@ class ButtonWindow final : public button::ButtonSite {
         input_.ButtonReleased(Which(msg), x, y, PointInside(x, y), ShiftState());
         if (input_.HeldButtons() == 0 && GetCapture() == hwnd) ReleaseCapture();
         return 0;
+      // The capture taken away in the middle of a press: by another window,
+      // or by the system cancelling a mode (whose default answer lets the
+      // capture go). The window taking it again itself (the second press of
+      // a double click) is told too, and changes nothing.
+      case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(l) != hwnd) input_.CaptureLost();
+        return 0;
+      case WM_CANCELMODE: input_.CaptureLost(); break;
       case BM_CLICK: {  // a press and release of the left button at the centre
         const int cx = canvas_.Width() / 2, cy = canvas_.Height() / 2;
         input_.ButtonPressed(1, cx, cy, PointInside(cx, cy), Seconds(), 0);
@@ -258,6 +270,13 @@ class ButtonWindow final : public button::ButtonSite {
   }
 
  private:
+  // The user's double-click time, and the system's rectangle at the
+  // window's scale.
+  button::DoubleClickLimits DoubleClick() const {
+    const int dpi = WindowDpi(hwnd ? hwnd : parent_);
+    return {GetDoubleClickTime() / 1000.0, SystemMetricForDpi(SM_CXDOUBLECLK, dpi),
+            SystemMetricForDpi(SM_CYDOUBLECLK, dpi)};
+  }
   // A point of the client area is over the button when its shape holds it.
   bool PointInside(int x, int y) const { return button_.State().buttonRegion.Contains(x, y); }
   static std::int16_t Which(UINT msg) {

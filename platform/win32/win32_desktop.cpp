@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <cstddef>
+#include <map>
 #include <string>
 
 namespace mw::win32 {
@@ -30,13 +31,45 @@ HWND H(Hwnd hwnd) { return reinterpret_cast<HWND>(hwnd); }
 Hwnd W(HWND hwnd) { return reinterpret_cast<Hwnd>(hwnd); }
 
 
-// The 16-pixel image of the program icon, for caption bars and the tray.
-// Loaded once and kept for the program's life: the tray record asks for it
-// at every hiding, and a fresh copy each time would be a lost icon each time.
+// The small image of the program icon at the system's scale, for caption
+// bars. Loaded once and kept for the program's life.
 HICON SmallProgramIcon() {
   static const HICON icon = static_cast<HICON>(
       LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
                  GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+  return icon;
+}
+
+// The program icon as the notification area shows it for a window at `dpi`:
+// its small-icon size at that scale (16 pixels at 100 %, 20 at 125 %, 24 at
+// 150 %, 32 at 200 %). At the system's own scale the common controls pick
+// or scale down the best image (LoadIconMetric, looked up at run time); at
+// another one, after the window was told of a change of scale, the image
+// of that size is loaded. Each size is loaded once and kept for the
+// program's life: the tray record asks for the icon at every hiding, and a
+// fresh copy each time would be a lost icon each time.
+HICON TrayIcon(int dpi) {
+  static std::map<int, HICON> loaded;  // by size
+  const int size = SystemMetricForDpi(SM_CXSMICON, dpi);
+  if (const auto it = loaded.find(size); it != loaded.end()) return it->second;
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  HICON icon = nullptr;
+  using LoadIconMetricFn = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, HICON*);
+  static const auto loadIconMetric = [] {
+    HMODULE controls = GetModuleHandleW(L"comctl32.dll");
+    if (!controls) controls = LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return controls ? reinterpret_cast<LoadIconMetricFn>(
+                          reinterpret_cast<void*>(GetProcAddress(controls, "LoadIconMetric")))
+                    : nullptr;
+  }();
+  constexpr int kSmall = 0;  // LIM_SMALL
+  if (loadIconMetric && size == GetSystemMetrics(SM_CXSMICON) &&
+      FAILED(loadIconMetric(instance, MAKEINTRESOURCEW(IDI_PROGRAM), kSmall, &icon)))
+    icon = nullptr;
+  if (!icon)
+    icon = static_cast<HICON>(
+        LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+  if (icon) loaded.emplace(size, icon);
   return icon;
 }
 
@@ -346,7 +379,8 @@ bool Win32Desktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRec
   data.uFlags = record.uFlags;
   data.uCallbackMessage = record.uCallbackMessage;
   data.hIcon = reinterpret_cast<HICON>(record.hIcon);
-  if (HICON small = SmallProgramIcon(); small && record.hIcon == ProgramIcon()) data.hIcon = small;
+  if (record.hIcon == ProgramIcon())
+    if (HICON small = TrayIcon(win32::WindowDpi(H(record.hWnd)))) data.hIcon = small;
   // The record's tip is UTF-8 ended by a zero byte within its field; wide, it
   // takes no more units than it had bytes.
   const std::wstring tip = Wide(std::string_view(record.szTip, ::strnlen(record.szTip, sizeof record.szTip)));
@@ -419,6 +453,20 @@ LResult Win32Desktop::DefWindowProc(Hwnd hwnd, std::uint32_t msg, WParam w, LPar
 std::uint32_t Win32Desktop::RegisterWindowMessage(std::string_view name) {
   const std::string text(name);
   return RegisterWindowMessageA(text.c_str());
+}
+
+// ChangeWindowMessageFilterEx (Windows 7 and later, looked up at run time);
+// before it, no program's messages were filtered by integrity level.
+void Win32Desktop::AllowMessage(Hwnd window, std::uint32_t msg) {
+  using ChangeWindowMessageFilterExFn = BOOL(WINAPI*)(HWND, UINT, DWORD, void*);
+  static const auto allow = [] {
+    HMODULE user = GetModuleHandleA("user32.dll");
+    return user ? reinterpret_cast<ChangeWindowMessageFilterExFn>(
+                      reinterpret_cast<void*>(GetProcAddress(user, "ChangeWindowMessageFilterEx")))
+                : nullptr;
+  }();
+  constexpr DWORD kAllow = 1;  // MSGFLT_ALLOW
+  if (allow && window && msg) allow(H(window), msg, kAllow, nullptr);
 }
 
 void Win32Desktop::MakeTopmost(Hwnd hwnd) {

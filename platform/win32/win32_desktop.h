@@ -49,6 +49,7 @@ class Win32Desktop final : public platform::Desktop {
   LResult CallWindowProc(platform::PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) override;
   LResult DefWindowProc(Hwnd, std::uint32_t msg, WParam, LParam) override;
   std::uint32_t RegisterWindowMessage(std::string_view name) override;
+  void AllowMessage(Hwnd window, std::uint32_t msg) override;
   void MakeTopmost(Hwnd) override;
   void ShowWindow(Hwnd, bool show) override;
   bool IsWindowVisible(Hwnd) override;

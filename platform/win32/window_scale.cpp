@@ -30,6 +30,7 @@ Function UserFunction(const char* name) {
 
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
 
 }  // namespace
 
@@ -53,6 +54,12 @@ int WindowDpi(HWND window) {
 
 void NoteDpiChange(HWND top, int dpi) {
   if (dpi > 0) KeptWindows()[top].toldDpi = dpi;
+}
+
+int SystemMetricForDpi(int index, int dpi) {
+  static const auto forDpi = UserFunction<GetSystemMetricsForDpiFn>("GetSystemMetricsForDpi");
+  if (forDpi && dpi > 0) return forDpi(index, static_cast<UINT>(dpi));
+  return GetSystemMetrics(index);
 }
 
 SIZE OuterSize(int width, int height, DWORD style, DWORD exStyle, int dpi) {

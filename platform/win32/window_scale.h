@@ -18,6 +18,10 @@ int ScreenDpi();
 int WindowDpi(HWND window);
 // The system told the top-level window that its scale is now `dpi`.
 void NoteDpiChange(HWND top, int dpi);
+// A metric of the system (GetSystemMetrics' index) at `dpi`, where the
+// system gives it for a scale (Windows 10 1607 and later); otherwise at the
+// system's own scale.
+int SystemMetricForDpi(int index, int dpi);
 // The outer size of a top-level window with this style whose client area is
 // width x height at `dpi` (its frame as the system draws it at that scale).
 SIZE OuterSize(int width, int height, DWORD style, DWORD exStyle, int dpi);

@@ -1,6 +1,10 @@
-// icongen: draws the program icon and writes it as an icon file with nine
-// images (48, 32 and 16 pixels, each at 16 colours, 256 colours and 32-bit
-// with alpha), plus PNG pictures to look at.
+// icongen: draws the program icon and writes it as an icon file with
+// eighteen images (48, 40, 32, 24, 20 and 16 pixels, each at 16 colours,
+// 256 colours and 32-bit with alpha), plus PNG pictures to look at. The
+// notification area shows the small icon at 16 pixels at 100 %, 20 at
+// 125 %, 24 at 150 %, 32 at 200 % and 40 at 250 %: each has an image of
+// its own rather than one stretched. The last image is 16 pixels at 16
+// colours.
 //
 //   icongen ICON_FILE PREVIEW_DIR
 #include <cstdio>
@@ -37,7 +41,7 @@ int main(int argc, char** argv) {
   std::vector<icongen::IconImage> images;
   std::vector<icongen::PreviewRow> rows;
   icongen::Image large(0, 0);
-  for (int size : {48, 32, 16}) {
+  for (int size : {48, 40, 32, 24, 20, 16}) {
     const icongen::Image full = icongen::DrawArtwork(size);
     const icongen::IndexedImage colours256 = icongen::Quantise(full, 8);
     const icongen::IndexedImage colours16 = icongen::Quantise(full, 4);

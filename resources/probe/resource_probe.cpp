@@ -1,8 +1,9 @@
 // melowisp-resource-probe.exe: asks Windows itself about melowisp.exe's
-// resources. Loads the program icon the way the program does, at 16, 32 and
-// 48 pixels, draws it on white and on black (the corners must stay as they
-// were, the middle must not), and reads the version information through the
-// version API. Prints one line per problem; exit code 0 when there is none.
+// resources. Loads the program icon the way the program does, at each of
+// its six sizes (16, 20, 24, 32, 40 and 48 pixels), draws it on white and on
+// black (the corners must stay as they were, the middle must not), and
+// reads the version information through the version API. Prints one line
+// per problem; exit code 0 when there is none.
 //
 //   melowisp-resource-probe.exe [PROGRAM_FILE]   (default: melowisp.exe beside it)
 #include <windows.h>
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!LoadIconA(program, MAKEINTRESOURCEA(IDI_PROGRAM))) Problem("LoadIcon failed");
-  for (const int size : {16, 32, 48}) CheckIcon(program, size);
+  for (const int size : {16, 20, 24, 32, 40, 48}) CheckIcon(program, size);
   FreeLibrary(program);
   CheckVersion(path);
   std::printf("%s: %s\n", path.c_str(), problems ? "problems found" : "icon and version ok");

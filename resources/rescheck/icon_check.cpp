@@ -86,17 +86,17 @@ void CheckIconImage(const IconEntry& entry, Problems& problems) {
 }
 
 void CheckIconSet(std::span<const IconEntry> entries, Problems& problems) {
-  const std::set<std::tuple<int, int, int>> wanted{{48, 48, 4},  {48, 48, 8},  {48, 48, 32},
-                                                   {32, 32, 4},  {32, 32, 8},  {32, 32, 32},
-                                                   {16, 16, 4},  {16, 16, 8},  {16, 16, 32}};
+  std::set<std::tuple<int, int, int>> wanted;
+  for (int size : {48, 40, 32, 24, 20, 16})
+    for (int bits : {4, 8, 32}) wanted.insert({size, size, bits});
   std::set<std::tuple<int, int, int>> seen;
   for (const IconEntry& e : entries) {
     if (!seen.insert({e.width, e.height, e.bits}).second) problems.push_back(Name(e) + "appears twice");
-    if (!wanted.contains({e.width, e.height, e.bits})) problems.push_back(Name(e) + "not one of the nine sizes");
+    if (!wanted.contains({e.width, e.height, e.bits})) problems.push_back(Name(e) + "not one of the eighteen images");
     CheckIconImage(e, problems);
   }
   if (entries.size() != wanted.size()) {
-    problems.push_back("icon has " + std::to_string(entries.size()) + " images, not 9");
+    problems.push_back("icon has " + std::to_string(entries.size()) + " images, not " + std::to_string(wanted.size()));
   }
 }
 

@@ -24,7 +24,8 @@ using Problems = std::vector<std::string>;
 // a transparent outside, an opaque middle and several colours.
 void CheckIconImage(const IconEntry& entry, Problems& problems);
 
-// Exactly nine images: 48, 32 and 16 pixels, each at 4, 8 and 32 bits.
+// Exactly eighteen images: 48, 40, 32, 24, 20 and 16 pixels, each at 4, 8
+// and 32 bits.
 void CheckIconSet(std::span<const IconEntry> entries, Problems& problems);
 
 }  // namespace rescheck

@@ -1,5 +1,5 @@
 // rescheck: checks the program icon file, or the resources of the program
-// file: the icon (nine images), the version information and the manifest.
+// file: the icon (eighteen images), the version information and the manifest.
 //
 //   rescheck ico ICON_FILE
 //   rescheck exe PROGRAM_FILE VERSION

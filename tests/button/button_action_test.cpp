@@ -25,6 +25,7 @@ TEST(ButtonDirectives, ReadTheirArguments) {
       {"mouse", "down left", A::MouseDown, 0, 0, 0, 1, 0},
       {"mouse", "up right", A::MouseUp, 0, 0, 0, 2, 0},
       {"mouse", "down middle", A::MouseDown, 0, 0, 0, 4, 0},
+      {"mouse", "capture lost", A::CaptureLost, 0, 0, 0, 0, 0},
       {"key", "down 32", A::KeyDown, 0, 0, 0, 0, 32},
       {"key", "up 255", A::KeyUp, 0, 0, 0, 0, 255},
       {"focus", "", A::Focus, 0, 0, 0, 0, 0},
@@ -54,6 +55,7 @@ TEST(ButtonDirectives, RefuseBadArguments) {
       {"mouse", "down"},        {"mouse", "down both"},    {"mouse", "click left"}, {"key", "down 256"},
       {"key", "down -1"},       {"key", "press 32"},       {"key", "down"},         {"focus", "now"},
       {"mouse", "move 1 99999999999"},
+      {"mouse", "capture"},     {"mouse", "capture found"}, {"mouse", "capture lost now"}, {"mouse", "lost"},
   };
   for (const auto& [word, arg] : bad) {
     std::string error;

@@ -2,6 +2,8 @@
 // hover timer, driven through the window input the desktops share.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "button/window_input.h"
 #include "button_fixture.h"
 
@@ -13,7 +15,7 @@ using Events = std::vector<std::string>;
 // A shown Standard3D button of 75 x 23 with a pointer, a clock and the
 // hover timer, as a desktop gives them.
 struct Pointer : testing::ButtonOnCanvas {
-  Pointer() : input(button) { site.onClick = [this] { faceAtClick = Face(); }; }
+  Pointer() : input(button, [this] { return doubleClick; }) { site.onClick = [this] { faceAtClick = Face(); }; }
 
   bool Down() const { return button.State().lastState == kStateDown; }
   std::string Face() const {
@@ -45,6 +47,7 @@ struct Pointer : testing::ButtonOnCanvas {
     return e;
   }
 
+  DoubleClickLimits doubleClick;  // the user's settings, read at each press
   ButtonWindowInput input;
   int x = -10, y = -10;
   double seconds = 10;
@@ -85,6 +88,104 @@ TEST(Interaction, DoubleClickGivesOneClick) {
   t.Release();
   EXPECT_EQ(t.Take(), (Events{"MouseDown 1 0 11 6", "MouseUp 1 0 11 6", "Click", "MouseDown 1 0 11 6",
                               "MouseUp 1 0 11 6", "Click"}));
+}
+
+// The second press counts as a double click by the user's settings at that
+// press: within the time, and inside the rectangle centred on the first.
+TEST(Interaction, DoubleClickFollowsTheUsersTimeAndRectangle) {
+  const struct {
+    const char* name;
+    DoubleClickLimits limits;
+    double after;
+    int dx, dy;
+    bool isDouble;
+  } cases[] = {
+      {"the defaults, at their time", {}, 0.5, 0, 0, true},
+      {"the defaults, a little late", {}, 0.501, 0, 0, false},
+      {"the defaults, at the rectangle's edge", {}, 0.1, 2, -2, true},
+      {"the defaults, beyond its edge", {}, 0.1, 3, 0, false},
+      {"the defaults, beyond its edge downwards", {}, 0.1, 0, 3, false},
+      {"slowed to 900 ms", {0.9, 4, 4}, 0.7, 0, 0, true},
+      {"quickened to 200 ms", {0.2, 4, 4}, 0.3, 0, 0, false},
+      {"the rectangle of a window at 200 %", {0.5, 8, 8}, 0.1, 4, 4, true},
+      {"beyond that rectangle", {0.5, 8, 8}, 0.1, 5, 0, false},
+      {"a rectangle wider than high", {0.5, 10, 2}, 0.1, 5, 2, false},
+  };
+  for (const auto& c : cases) {
+    Pointer t;
+    t.doubleClick = c.limits;
+    t.Move(20, 10);
+    t.Press();
+    t.Release();
+    t.seconds += c.after;
+    t.Move(20 + c.dx, 10 + c.dy);
+    t.Take();
+    t.Press();
+    t.Release();
+    const Events events = t.Take();
+    EXPECT_EQ(events.size(), c.isDouble ? 2u : 3u) << c.name;
+    EXPECT_EQ(events.back() == "Click", !c.isDouble) << c.name;
+    EXPECT_EQ(events.front() == "MouseDown 1 0 0 0", c.isDouble) << c.name;
+  }
+}
+
+// The window system takes the capture away in the middle of a press:
+// the button comes up at once, raises nothing then or at the release, and
+// the next press is an ordinary one.
+TEST(Interaction, ALostCaptureLetsTheButtonUpWithoutAnEvent) {
+  const struct {
+    const char* name;
+    std::function<void(Pointer&)> press;
+  } cases[] = {
+      {"a left press", [](Pointer& t) { t.Press(); }},
+      {"a left press dragged out", [](Pointer& t) { t.Press(); t.Move(90, 5); t.Move(12, 5); }},
+      {"a middle press", [](Pointer& t) { t.Press(kMiddleButton); }},
+      {"the second press of a double click",
+       [](Pointer& t) {
+         t.Press();
+         t.Release();
+         t.seconds += 0.1;
+         t.Press();
+       }},
+      {"left and right held", [](Pointer& t) { t.Press(); t.Press(kRightButton); }},
+  };
+  for (const auto& c : cases) {
+    Pointer t;
+    t.Move(10, 5);
+    c.press(t);
+    ASSERT_TRUE(t.input.HeldButtons() != 0) << c.name;
+    t.Take();
+    t.canvas.PutPixel(3, 3, 0x123456);
+    t.input.CaptureLost();
+    EXPECT_FALSE(t.Down()) << c.name;
+    EXPECT_NE(t.Pixel(3, 3), 0x123456u) << c.name << ": painted again";
+    EXPECT_EQ(t.input.HeldButtons(), 0) << c.name;
+    EXPECT_FALSE(t.input.Captured()) << c.name;
+    for (std::int16_t which : {kLeftButton, kRightButton, kMiddleButton}) t.Release(which);
+    EXPECT_EQ(t.Take(), Events{}) << c.name << ": the releases raise nothing";
+    t.Move(11, 5);
+    t.Take();
+    t.seconds += 0.1;  // within the double-click time: a press of its own all the same
+    t.Press();
+    EXPECT_TRUE(t.Down()) << c.name;
+    t.Release();
+    EXPECT_EQ(t.Take(), (Events{"MouseDown 1 0 11 5", "MouseUp 1 0 11 5", "Click"})) << c.name;
+  }
+}
+
+TEST(Interaction, ALostCaptureWithNothingHeldChangesNothing) {
+  Pointer t;
+  t.Move(10, 5);
+  t.Press();
+  t.Release();
+  t.Take();
+  t.canvas.PutPixel(3, 3, 0x123456);
+  t.input.CaptureLost();  // the button's own release of the capture comes back as a change of it
+  EXPECT_EQ(t.Pixel(3, 3), 0x123456u) << "no repaint";
+  t.seconds += 0.1;
+  t.Press();
+  t.Release();
+  EXPECT_EQ(t.Take(), (Events{"MouseDown 1 0 0 0", "MouseUp 1 0 10 5"})) << "a double click still";
 }
 
 TEST(Interaction, PressDragOutAndReleaseOutsideGivesNoClick) {

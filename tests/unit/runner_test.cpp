@@ -2,6 +2,7 @@
 // it is asked to do.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,7 +89,15 @@ class LoggingDesk final : public DeskActions {
   void ChangeDpi(platform::Hwnd window, int dpi) override {
     log.push_back("dpi " + std::to_string(window) + " " + std::to_string(dpi));
   }
+  std::optional<FieldReading> field;
+  std::optional<FieldReading> ReadField(platform::Hwnd control, std::string& error) override {
+    log.push_back("read field " + std::to_string(control));
+    if (!field) error = "no proxy";
+    return field;
+  }
   void SetSystemColors(bool contrast) override { log.push_back(contrast ? "contrast" : "normal"); }
+  void RestartTray() override { log.push_back("tray restart"); }
+  void SetDoubleClickTime(int ms) override { log.push_back("doubleclick " + std::to_string(ms)); }
   std::optional<Geometry> WindowGeometry(platform::Hwnd window) override {
     if (window != kMain) return std::nullopt;
     return Geometry{386, 162, 144, {{kCopyId, 144, 162, 128, 56}, {kAutoId, 36, 162, 92, 56}}};
@@ -203,6 +212,78 @@ TEST_F(RunnerTest, EachDirectiveReachesItsPeerOrTheDesk) {
     EXPECT_TRUE(WalkOn(desk, std::string(c.directive) + "\n")) << c.directive;
     EXPECT_EQ(desk.log, std::vector<std::string>{c.does}) << c.directive;
   }
+}
+
+// The system's own settings need no program: a restart of the notification
+// area is handed over to whatever runs, as input is; the double-click time
+// is simply set.
+TEST_F(RunnerTest, TheNotificationAreaAndTheDoubleClickTimeNeedNoProgram) {
+  for (const bool running : {false, true}) {
+    LoggingDesk desk;
+    desk.running = running;
+    EXPECT_TRUE(WalkOn(desk, "tray restart\ndoubleclick 900\n"));
+    EXPECT_EQ(desk.log, (std::vector<std::string>{"tray restart", "hand over", "doubleclick 900"}));
+  }
+}
+
+// The search of the system's proxy for an edit box's name: the nearest
+// visible static control or group box before it in the z-order, unless a
+// visible tab stop comes first.
+TEST(FieldName, TheNearestLabelBeforeTheFieldUnlessATabStopComesFirst) {
+  using W = DeskActions::WindowBefore;
+  const W frame{true, true, false, "Song / Title"}, hiddenFrame{false, true, false, "Hidden"};
+  const W edit{true, false, true, "text"}, hiddenEdit{false, false, true, "text"};
+  const W plain{true, false, false, "a window of its own"}, group{true, false, true, "first of a group"};
+  const struct {
+    const char* name;
+    std::vector<W> before;
+    const char* wanted;
+  } cases[] = {
+      {"its frame just before it", {frame, edit}, "Song / Title"},
+      {"nothing before it", {}, ""},
+      {"another field's tab stop first", {edit, frame}, ""},
+      {"the first control of a group first", {group, frame}, ""},
+      {"a hidden frame passed over", {hiddenFrame, frame}, "Song / Title"},
+      {"a hidden tab stop passed over", {hiddenEdit, frame}, "Song / Title"},
+      {"a window neither label nor stop passed over", {plain, frame}, "Song / Title"},
+      {"the marking & left out", {{true, true, false, "&Stat"}}, "Stat"},
+      {"&& read as &", {{true, true, false, "R&&B"}}, "R&B"},
+      {"a label that is a tab stop is still a label", {{true, true, true, "Initial  Message"}}, "Initial  Message"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FieldName(c.before), c.wanted) << c.name;
+}
+
+// A settings field is read through the desk's proxy for an edit box: its
+// role, the name and shortcut its label gives, its states.
+TEST_F(RunnerTest, AFieldIsReadAsTheSystemsProxyForAnEditBoxReadsIt) {
+  using W = DeskActions::WindowBefore;
+  const std::string field = "read field " + std::to_string(ControlOf(kSettings, kSongFieldId));
+  const struct {
+    const char* name;
+    std::optional<DeskActions::FieldReading> reading;
+    std::vector<std::string> does;
+  } cases[] = {
+      {"named by its frame, with the focus",
+       DeskActions::FieldReading{false, true, true, {W{true, true, false, "Song / Title"}}},
+       {field, "accessible: editable text \"Song / Title\" \"\" focusable focused"}},
+      {"its label's access key its shortcut", DeskActions::FieldReading{false, true, false, {W{true, true, false, "&Song"}}},
+       {field, "accessible: editable text \"Song\" \"Alt+S\" focusable"}},
+      {"no name, disabled", DeskActions::FieldReading{true, false, false, {W{true, false, true, "x"}}},
+       {field, "accessible: editable text \"\" \"\" unavailable"}},
+      {"no proxy", std::nullopt, {field, "failed line 1: accessible Song: no proxy"}},
+  };
+  for (const auto& c : cases) {
+    LoggingDesk desk;
+    desk.running = true;
+    desk.field = c.reading;
+    EXPECT_TRUE(WalkOn(desk, "accessible Song\n")) << c.name;
+    EXPECT_EQ(desk.log, c.does) << c.name;
+  }
+  LoggingDesk closed;
+  closed.running = true;
+  closed.controls = false;
+  EXPECT_TRUE(WalkOn(closed, "accessible Stat\n"));
+  EXPECT_EQ(closed.log, std::vector<std::string>{"accessible: none"}) << "the settings window is not open";
 }
 
 // How the user's hand reaches the program's windows: a button takes a click,

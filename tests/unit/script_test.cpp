@@ -71,6 +71,9 @@ TEST(Script, NumbersOutsideTheirRangesAreRefusedWithTheRange) {
       {"button Oval 0x10", "1..1000"},
       {"key down 256", "0..255"},
       {"state NoSuchField", "Edit1"},
+      {"doubleclick 99", "100 to 5000"},
+      {"doubleclick 5001", "100 to 5000"},
+      {"doubleclick 0.5", "100 to 5000"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -80,9 +83,38 @@ TEST(Script, NumbersOutsideTheirRangesAreRefusedWithTheRange) {
   // The ends of the ranges are taken.
   for (const char* good : {"wait 0", "wait 86400", "player add Long 2147483", "player position 2147483647",
                            "player length -1", "player version -2147483648", "host enters 1000000000", "clock 23:59:59", "clock 00:00:00",
-                           "copydata 4294967295 00", "state", "state Visible", "state Timer5"}) {
+                           "copydata 4294967295 00", "state", "state Visible", "state Timer5", "doubleclick 100",
+                           "doubleclick 5000"}) {
     std::string error;
     EXPECT_TRUE(ParseLine(good, &error)) << good << ": " << error;
+  }
+}
+
+// The notification area's restart, the double-click time and the settings
+// fields a screen reader reads: each read into its action, and each
+// malformed form refused with what the directive takes.
+TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
+  std::string error;
+  auto read = [&error](const char* line) { return ParseLine(line, &error); };
+  EXPECT_TRUE(std::holds_alternative<TrayRestart>(*read("tray restart"))) << error;
+  EXPECT_EQ(std::get<DoubleClickTime>(*read("doubleclick 900")).ms, 900) << error;
+  for (const char* field : {"Stat", "Song", "Initial"})
+    EXPECT_EQ(std::get<AccessibleQuery>(*read((std::string("accessible ") + field).c_str())).target, field) << error;
+  const struct {
+    const char* line;
+    const char* says;
+  } bad[] = {
+      {"tray", "tray takes restart"},
+      {"tray restart now", "tray takes restart"},
+      {"tray start", "tray takes restart"},
+      {"doubleclick", "doubleclick needs"},
+      {"doubleclick slow", "doubleclick needs"},
+      {"accessible Title", "Stat, Song, Initial"},
+      {"accessible Frame1", "Stat, Song, Initial"},
+  };
+  for (const auto& c : bad) {
+    EXPECT_FALSE(read(c.line)) << c.line;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.line << ": " << error;
   }
 }
 
