@@ -9,7 +9,7 @@ if(COMMAND melowisp_wine_test AND TARGET melowisp-canvas-check)
   # (and USER objects where they can be counted) must not grow. About two
   # minutes.
   melowisp_wine_test(NAME wine.canvas.leaks COMMAND $<TARGET_FILE:melowisp-canvas-check> --leaks)
-  set_tests_properties(wine.canvas.leaks PROPERTIES LABELS leak)
+  set_tests_properties(wine.canvas.leaks PROPERTIES LABELS leak COST 100)
 endif()
 
 # The gallery drawn with GDI: every button type in every look, written as a
