@@ -46,7 +46,7 @@ constexpr ButtonLook kLooks[] = {
      .pictureHover = Lift,
      .pressedPictureShift = 0,
      .disabledPicture = FaintShadow},
-    {.type = PictureOnly, .name = "PictureOnly", .drawFace = DrawPictureOnlyFace, .focusInset = 3},
+    {.type = PictureOnly, .name = "PictureOnly", .drawFace = DrawPictureOnlyFace, .focusInset = 3, .showsCaption = false},
     {.type = Transparent, .name = "Transparent", .drawFace = DrawTransparentFace, .focusInset = 3, .seeThrough = true},
     {.type = HoverRaised, .name = "HoverRaised", .drawFace = DrawHoverRaisedFace, .focusInset = 3},
     {.type = Oval,

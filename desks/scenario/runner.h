@@ -78,8 +78,10 @@ class DeskActions {
   // The window's monitor changes scale to dpi, with the outer rectangle the
   // system would suggest.
   virtual void ChangeDpi(platform::Hwnd window, int dpi) = 0;
-  // The system colours become the high-contrast scheme, or the usual one.
-  virtual void SetSystemColors(bool contrast) = 0;
+  // The system colours become a high-contrast scheme (which turns the
+  // high-contrast setting on), or the usual one; before start too, so that
+  // the program starts in the scheme.
+  virtual void SetSystemColors(SysColors::Scheme scheme) = 0;
   // A window's client size and scale, and where each of its controls is
   // (pixels of the client area), by identifier.
   struct ControlBox {

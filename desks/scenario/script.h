@@ -112,9 +112,10 @@ struct DpiChange {
   std::string window;
   int dpi = 96;
 };
-// The system colours: syscolors contrast|normal.
+// The system colours' scheme: syscolors contrast|contrast-white|normal. A
+// high-contrast scheme turns the system's high-contrast setting on.
 struct SysColors {
-  bool contrast = false;
+  enum Scheme { Normal, Contrast, ContrastWhite } scheme = Normal;
 };
 
 using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, HostUnicode, Register, User,

@@ -69,7 +69,7 @@ class SimRun final : private scenario::DeskActions {
   FocusPlace FocusNow() override;
   std::optional<button::AccessibleReading> ReadAccessible(Hwnd control, std::string& error) override;
   void ChangeDpi(Hwnd window, int dpi) override { desk_.ChangeDpi(window, dpi); }
-  void SetSystemColors(bool contrast) override { desk_.SetHighContrast(contrast); }
+  void SetSystemColors(scenario::SysColors::Scheme scheme) override;
   std::optional<Geometry> WindowGeometry(Hwnd window) override;
   void SetWallClock(int secondsSinceMidnight) override { desk_.SetWallClock(secondsSinceMidnight); }
   void ReportResources() override;

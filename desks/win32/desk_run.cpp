@@ -414,18 +414,24 @@ void DeskRun::ChangeDpi(platform::Hwnd window, int dpi) {
 
 // Every top-level window is told (WM_SYSCOLORCHANGE). The colours the run
 // found are put back at its end: SetSysColors holds until the session ends
-// (under Wine, until the prefix's server ends), for every program.
-void DeskRun::SetSystemColors(bool contrast) {
-  if (!contrast) return RestoreSystemColors();
+// (under Wine, until the prefix's server ends), for every program, and a
+// program started after it reads them. The high-contrast setting itself
+// cannot be staged: Wine reports it off whatever is done
+// (docs/test-desk.md).
+void DeskRun::SetSystemColors(scenario::SysColors::Scheme scheme) {
+  if (scheme == scenario::SysColors::Normal) return RestoreSystemColors();
+  const platform::SystemScheme contrast = scheme == scenario::SysColors::ContrastWhite
+                                              ? platform::SystemScheme::HighContrastWhite
+                                              : platform::SystemScheme::HighContrastBlack;
   if (savedColors_.empty())
     for (int index = 0; index <= COLOR_MENUBAR; ++index)
-      if (platform::HighContrastColor(index) && index != 25)  // 25: no colour of the system's
+      if (platform::HighContrastColor(contrast, index) && index != 25)  // 25: no colour of the system's
         savedColors_.emplace_back(index, GetSysColor(index));
   std::vector<INT> indexes;
   std::vector<COLORREF> colours;
   for (const auto& [index, saved] : savedColors_) {
     indexes.push_back(index);
-    colours.push_back(*platform::HighContrastColor(index));
+    colours.push_back(*platform::HighContrastColor(contrast, index));
   }
   SetSysColors(static_cast<int>(indexes.size()), indexes.data(), colours.data());
 }

@@ -85,7 +85,7 @@ class DeskRun final : private scenario::DeskActions {
   FocusPlace FocusNow() override;
   std::optional<button::AccessibleReading> ReadAccessible(platform::Hwnd control, std::string& error) override;
   void ChangeDpi(platform::Hwnd window, int dpi) override;
-  void SetSystemColors(bool contrast) override;
+  void SetSystemColors(scenario::SysColors::Scheme scheme) override;
   std::optional<Geometry> WindowGeometry(platform::Hwnd window) override;
   void SetWallClock(int secondsSinceMidnight) override;
   // "resources gdi N windows M memory K peak P": the program's GDI objects,

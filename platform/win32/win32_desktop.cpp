@@ -6,6 +6,7 @@
 
 #include "platform/text.h"
 #include "platform/win32/dialog_keys.h"
+#include "platform/win32/gdi/system_contrast.h"
 #include "platform/win32/facet_button_window.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_scale.h"
@@ -44,13 +45,23 @@ HICON SmallProgramIcon() {
 // last procedure of the window's chain.
 constexpr const char* kCaptionColour = "mw.captioncolour";
 
+// The system's high-contrast setting for the fields the program colours,
+// read at the first field's painting and again when the system tells the
+// windows of a change of its colours or settings.
+bool FieldsHighContrast(bool readAgain = false) {
+  static bool on = platform::SystemHighContrast();
+  if (readAgain) on = platform::SystemHighContrast();
+  return on;
+}
+
 LRESULT CALLBACK Trampoline(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   if (msg == WM_CTLCOLORSTATIC && GetPropA(reinterpret_cast<HWND>(l), kCaptionColour)) {
     HDC dc = reinterpret_cast<HDC>(w);
-    SetTextColor(dc, GetSysColor(COLOR_ACTIVECAPTION));
+    SetTextColor(dc, GetSysColor(platform::CaptionFieldColor(FieldsHighContrast())));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
   }
+  if (msg == WM_SYSCOLORCHANGE || msg == WM_SETTINGCHANGE) FieldsHighContrast(true);
   auto& chains = Win32Desktop::Chains();
   auto it = chains.find(W(hwnd));
   if (it == chains.end()) return DefWindowProcW(hwnd, msg, w, l);

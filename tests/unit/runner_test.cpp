@@ -88,7 +88,11 @@ class LoggingDesk final : public DeskActions {
   void ChangeDpi(platform::Hwnd window, int dpi) override {
     log.push_back("dpi " + std::to_string(window) + " " + std::to_string(dpi));
   }
-  void SetSystemColors(bool contrast) override { log.push_back(contrast ? "contrast" : "normal"); }
+  void SetSystemColors(SysColors::Scheme scheme) override {
+    log.push_back(scheme == SysColors::Contrast        ? "contrast"
+                  : scheme == SysColors::ContrastWhite ? "contrast-white"
+                                                       : "normal");
+  }
   std::optional<Geometry> WindowGeometry(platform::Hwnd window) override {
     if (window != kMain) return std::nullopt;
     return Geometry{386, 162, 144, {{kCopyId, 144, 162, 128, 56}, {kAutoId, 36, 162, 92, 56}}};
@@ -203,6 +207,14 @@ TEST_F(RunnerTest, EachDirectiveReachesItsPeerOrTheDesk) {
     EXPECT_TRUE(WalkOn(desk, std::string(c.directive) + "\n")) << c.directive;
     EXPECT_EQ(desk.log, std::vector<std::string>{c.does}) << c.directive;
   }
+}
+
+// The system colours change before start too, so that the program starts in
+// the scheme; each change is handed over to the program before the next step.
+TEST_F(RunnerTest, TheSystemColoursChangeBeforeStartAndWhileRunning) {
+  EXPECT_EQ(Walk("syscolors contrast-white\nstart\nsyscolors contrast\nsyscolors normal\n"),
+            (std::vector<std::string>{"contrast-white", "hand over", "start", "contrast", "hand over", "normal",
+                                      "hand over"}));
 }
 
 // How the user's hand reaches the program's windows: a button takes a click,
