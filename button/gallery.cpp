@@ -153,7 +153,8 @@ void DrawGallerySheet(platform::Canvas& sheet, const CanvasMaker& makeCanvas) {
 
 std::vector<GalleryCell> GalleryCells() {
   std::vector<GalleryCell> cells;
-  for (const Layout::Cell& cell : Lay().cells) cells.push_back({cell.type, kRowNames[static_cast<int>(cell.row)], cell.place});
+  for (const Layout::Cell& cell : Lay().cells)
+    cells.push_back({cell.type, kRowNames[static_cast<int>(cell.row)], cell.place});
   return cells;
 }
 

@@ -190,13 +190,20 @@ void DeskRun::SetText(platform::Hwnd control, const std::string& text) {
 // A window painted again shows a focused edit box's caret at once, and for
 // the caret's blink time: the picture is taken then, the same each time.
 // (Under Wine the caret's blink time is each program's own, so the desk
-// cannot stop the program's caret from blinking.)
+// cannot stop the program's caret from blinking.) The window hands over its
+// own pixels, so that a window over it on the screen (Wine, without a window
+// manager, stacks them in an order of its own) cannot spoil the picture.
 bool DeskRun::Screenshot(platform::Hwnd window, const std::string& file, std::string& error) {
   PumpFor(0.2);  // let it paint
   RedrawWindow(AsHwnd(window), nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  if (SaveWindowPicture(AsHwnd(window), file)) return true;
-  error = "the window could not be captured or the file not written";
+  const std::optional<platform::PixelRows> picture = stateQuery_.AskPicture(AsHwnd(window));
+  if (!picture) {
+    error = "the window did not hand over its picture";
+    return false;
+  }
+  if (SavePicture(*picture, file)) return true;
+  error = "the picture could not be written";
   return false;
 }
 

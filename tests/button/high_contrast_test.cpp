@@ -88,8 +88,8 @@ TEST_F(HighContrast, EveryTypeAndSchemeDrawsOneFlatFaceInThePairs) {
           const std::set<Rgb> allowed = {pairs.face, fill, pairs.text, ink};
           const platform::Region& shape = t.button.State().buttonRegion;
           int inkPixels = 0;
-          const platform::Rect caption =
-              state == State::Down || state == State::Checked ? t.button.State().captionDownRect : t.button.State().captionRect;
+          const bool down = state == State::Down || state == State::Checked;
+          const platform::Rect caption = down ? t.button.State().captionDownRect : t.button.State().captionRect;
           for (int y = 0; y < 23; ++y)
             for (int x = 0; x < 75; ++x) {
               if (!shape.Contains(x, y)) continue;

@@ -104,8 +104,8 @@ TEST_P(ContrastTest, EveryCaptionAndFieldReachesItsContrast) {
     const std::string where = std::string(place.picture) + " " + std::string(place.state);
     if (place.picture != "gallery") {
       const Twin& twin = place.picture == "Form1" ? form1 : form2;
-      const std::optional<double> least =
-          testing::LeastTextContrast(twin.withText, twin.withoutText, {0, 0, twin.withText.width, twin.withText.height});
+      const platform::Rect whole{0, 0, twin.withText.width, twin.withText.height};
+      const std::optional<double> least = testing::LeastTextContrast(twin.withText, twin.withoutText, whole);
       ASSERT_TRUE(least) << where << ": no text found";
       EXPECT_GE(*least, place.least) << where;
       continue;
@@ -142,8 +142,8 @@ TEST_F(ContrastTest, TheTitleFieldOfTheUsualSchemeMeasuresBelowTheMark) {
   const sim::SimWindow* title = Desk().Window(field);
   ASSERT_NE(title, nullptr);
   const int left = sim::kPictureClientLeft + title->x, top = sim::kPictureClientTop + title->y;
-  const std::optional<double> least =
-      testing::LeastTextContrast(form1.withText, form1.withoutText, {left, top, left + title->width, top + title->height});
+  const platform::Rect place{left, top, left + title->width, top + title->height};
+  const std::optional<double> least = testing::LeastTextContrast(form1.withText, form1.withoutText, place);
   ASSERT_TRUE(least);
   EXPECT_NEAR(*least, 2.4, 0.05);
 }
