@@ -59,7 +59,10 @@ bool FieldsHighContrast(bool readAgain = false) {
 
 // The window's picture of itself, painted up to date, to the window that
 // asked (picture_query.h). Any program may ask, naming any window: the
-// answer waits a bounded time.
+// answer waits a bounded time, longer than a peer's message as it carries
+// every pixel of the window.
+constexpr unsigned kPictureAnswerTimeoutMs = 2000;
+
 void AnswerPictureQuery(HWND hwnd, UINT query, HWND asker) {
   RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   const platform::PixelRows rows = platform::CopyWholeWindowPixels(hwnd);
@@ -70,12 +73,12 @@ void AnswerPictureQuery(HWND hwnd, UINT query, HWND asker) {
   COPYDATASTRUCT record{query, static_cast<DWORD>(data.size()), data.data()};
   DWORD_PTR ignored = 0;
   SendMessageTimeoutW(asker, WM_COPYDATA, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&record),
-                      SMTO_NORMAL | SMTO_ABORTIFHUNG, platform::kPeerTimeoutMs, &ignored);
+                      SMTO_NORMAL | SMTO_ABORTIFHUNG, kPictureAnswerTimeoutMs, &ignored);
 }
 
 LRESULT CALLBACK Trampoline(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   static const UINT pictureQuery = RegisterWindowMessageA(kPictureQueryName);
-  if (msg == pictureQuery) {
+  if (msg == pictureQuery && pictureQuery != 0) {
     AnswerPictureQuery(hwnd, pictureQuery, reinterpret_cast<HWND>(w));
     return 1;
   }
