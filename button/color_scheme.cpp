@@ -57,6 +57,7 @@ void FacetButton::ApplyColorScheme() {
   }
   c_.maskColorValue = TranslateColor(s_.maskColor, canvas_);
   c_.brightFaceColor = ShiftColor(c_.faceColor, 48, LookOf(s_.buttonType).brightFaceProportionalBlue);
+  ReadHighContrast();
 }
 
 }  // namespace mw::button

@@ -44,12 +44,22 @@ struct DerivedColors {
   Rgb hoverFrameColor = 0, hoverFillColor = 0;
 };
 
+// The system colours a button draws with while the desktop's high-contrast
+// setting is on, whatever its type and colour scheme: the pairs the system
+// keeps readable in every scheme.
+struct ContrastColors {
+  Rgb face = 0, text = 0;                  // button face, button text
+  Rgb highlight = 0, highlightText = 0;    // hovered, pressed or checked
+  Rgb grayText = 0;                        // a disabled caption
+};
+
 // State shared by painting and the window-event handlers.
 struct PaintState {
   int buttonWidth = 0, buttonHeight = 0;
   std::uint8_t lastState = kStateUp;
   std::string lastCaption;
   bool redrawEnabled = true, isOver = false, hasFocus = false, captureBusy = false;
+  bool highContrast = false;  // the desktop's high-contrast setting, as last read
   Rect captionRect, captionDownRect, focusRect;
   int captionWidth = 0, captionHeight = 0;
   std::uint8_t captionStyle = CaptionNormal;
@@ -183,6 +193,11 @@ class FacetButton {
 
   // --- colours
   void ApplyColorScheme();
+  // Reads the desktop's high-contrast setting and, while it is on, the
+  // colours of its pairs; true when it is on now or was on before (the
+  // face follows the system's colours then, whatever the colour scheme).
+  bool ReadHighContrast();
+  const ContrastColors& ContrastPairs() const { return hc_; }
   Rgb ShiftColor(Rgb colour, int amount, bool proportionalBlue = false) const;
 
   // --- painting engine
@@ -246,6 +261,10 @@ class FacetButton {
 
   // The face of the type's look (looks.h), after the face colour fill.
   void DrawFace(FaceLook look);
+  // Under high contrast, in place of the face and the pictures: one flat
+  // face in the system's pairs, in the type's window shape (high_contrast.cpp).
+  void DrawContrastFace(std::uint8_t state);
+  void DrawContrastPicture(bool lit, bool down);
   void ClickSteps(bool forceRepaint);
   void SetOverTimer(bool enabled);
   bool HasPicture() const { return s_.pictureNormal && !s_.pictureNormal->Empty(); }
@@ -256,6 +275,7 @@ class FacetButton {
   ButtonSettings s_;
   SurfaceSettings surface_;
   DerivedColors c_;
+  ContrastColors hc_;
   PaintState st_;
   InputState in_;
 };

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "button/facet_button.h"
 #include "button/looks.h"
@@ -93,30 +94,68 @@ void DrawCell(platform::Canvas& sheet, const CanvasMaker& makeCanvas, std::int32
   ShowShaped(*surface, button.State().buttonRegion, sheet, x, y);
 }
 
-}  // namespace
+// The sheet's size, and each cell with its row, in the order they are drawn.
+struct Layout {
+  int width = 0, height = 0;
+  struct Cell {
+    std::int32_t type;
+    Row row;
+    platform::Rect place;
+  };
+  std::vector<Cell> cells;
+};
 
-void DrawGallerySheet(platform::Canvas& sheet, const CanvasMaker& makeCanvas) {
+int ColumnX(int column) { return kLabelW + column * (kCellW + kGap); }
+
+Layout Lay() {
+  Layout layout;
   const std::span<const ButtonLook> looks = Looks();
-  const int columns = static_cast<int>(looks.size());
-  auto columnX = [](int column) { return kLabelW + column * (kCellW + kGap); };
-  int height = kHeaderH + kGap;
-  for (Row r : kRows) height += (Tall(r) ? kTallH : kCellH) + kGap;
-  sheet.Resize(columnX(columns) + kGap, height);
-  sheet.Clear(kBackground);
-  sheet.SetFont(platform::FontSpec{});
-  for (int column = 0; column < columns; ++column) {
-    const int x = columnX(column);
-    sheet.DrawText(std::to_string(looks[column].type), {x, 2, x + kCellW, kHeaderH}, kLabelColour);
-  }
   int y = kHeaderH + kGap;
   for (Row r : kRows) {
     const int h = Tall(r) ? kTallH : kCellH;
-    sheet.DrawText(kRowNames[static_cast<int>(r)], {0, y + (h - 13) / 2, kLabelW, y + h}, kLabelColour);
-    for (int column = 0; column < columns; ++column) {
-      DrawCell(sheet, makeCanvas, looks[column].type, r, columnX(column), y);
-    }
+    for (int column = 0; column < static_cast<int>(looks.size()); ++column)
+      layout.cells.push_back({looks[column].type, r, {ColumnX(column), y, ColumnX(column) + kCellW, y + h}});
     y += h + kGap;
   }
+  layout.width = ColumnX(static_cast<int>(looks.size())) + kGap;
+  layout.height = y;
+  return layout;
+}
+
+}  // namespace
+
+void DrawGallerySheet(platform::Canvas& sheet, const CanvasMaker& makeCanvas) {
+  const Layout layout = Lay();
+  sheet.Resize(layout.width, layout.height);
+  // Under high contrast the sheet is a window in the system's colours, as
+  // the buttons on it are.
+  platform::Rgb background = kBackground, label = kLabelColour;
+  if (sheet.HighContrast()) {
+    background = sheet.SystemColor(kColorBtnFace).value_or(kBackground);
+    label = sheet.SystemColor(kColorBtnText).value_or(kLabelColour);
+  }
+  sheet.Clear(background);
+  sheet.SetFont(platform::FontSpec{});
+  const std::span<const ButtonLook> looks = Looks();
+  for (int column = 0; column < static_cast<int>(looks.size()); ++column) {
+    const int x = ColumnX(column);
+    sheet.DrawText(std::to_string(looks[column].type), {x, 2, x + kCellW, kHeaderH}, label);
+  }
+  for (std::size_t i = 0; i < layout.cells.size(); ++i) {
+    const Layout::Cell& cell = layout.cells[i];
+    const platform::Rect& p = cell.place;
+    if (i == 0 || layout.cells[i - 1].row != cell.row)
+      sheet.DrawText(kRowNames[static_cast<int>(cell.row)], {0, p.top + (p.bottom - p.top - 13) / 2, kLabelW, p.bottom},
+                     label);
+    DrawCell(sheet, makeCanvas, cell.type, cell.row, p.left, p.top);
+  }
+}
+
+std::vector<GalleryCell> GalleryCells() {
+  std::vector<GalleryCell> cells;
+  for (const Layout::Cell& cell : Lay().cells)
+    cells.push_back({cell.type, kRowNames[static_cast<int>(cell.row)], cell.place});
+  return cells;
 }
 
 }  // namespace mw::button

@@ -7,8 +7,11 @@
 // background, which is also what a Transparent button captures.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -19,5 +22,14 @@ using CanvasMaker = std::function<std::unique_ptr<platform::Canvas>()>;
 // Resizes `sheet` and draws the gallery on it; each button gets a surface
 // of its own from `makeCanvas`.
 void DrawGallerySheet(platform::Canvas& sheet, const CanvasMaker& makeCanvas);
+
+// Where the sheet shows each button, for whoever reads the sheet: its type,
+// the row's name ("up", "hover", ..., "picture bottom"), and its place.
+struct GalleryCell {
+  std::int32_t type = 0;
+  std::string_view row;
+  platform::Rect place;
+};
+std::vector<GalleryCell> GalleryCells();
 
 }  // namespace mw::button

@@ -129,8 +129,11 @@ void FacetButton::OnLostFocus() {
 }
 
 void FacetButton::OnAmbientChanged() {
-  if (s_.colorScheme == CustomColors) return;
-  ApplyColorScheme();
+  // Under high contrast, and when it has just been turned off, the face
+  // follows the system's colours whatever the scheme.
+  const bool followsSystem = ReadHighContrast();
+  if (s_.colorScheme == CustomColors && !followsSystem) return;
+  if (s_.colorScheme != CustomColors) ApplyColorScheme();
   RedrawButton(st_.lastState, true);
 }
 

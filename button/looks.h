@@ -90,6 +90,9 @@ struct ButtonLook {
   // its own way; all other faces come out the same pixel for pixel on every
   // canvas.
   bool rasterisedCurves = false;
+  // The face shows the caption; one that shows the picture alone does not,
+  // under high contrast either.
+  bool showsCaption = true;
 };
 
 // The rules of a value without a row.

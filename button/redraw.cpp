@@ -14,6 +14,11 @@ void FacetButton::RedrawButton(std::uint8_t state, bool force) {
   if (!changed || st_.buttonHeight == 0 || !st_.redrawEnabled) return;
   st_.lastState = state;
   st_.lastCaption = s_.caption;
+  if (st_.highContrast) {
+    canvas_.Clear(hc_.face);
+    DrawContrastFace(state);
+    return;
+  }
   canvas_.Clear(c_.faceColor);
 
   const bool hoverColors = st_.isOver && s_.colorScheme == CustomColors;

@@ -66,7 +66,8 @@ constexpr int kPictureUp = 0, kPictureDown = 1, kPictureDisabled = 2;
 constexpr std::int16_t kPointerDefault = 0, kPointerArrow = 1, kPointerCustom = 99;
 
 // System colour indexes.
-constexpr int kColorHighlight = 13, kColorBtnFace = 15, kColorBtnShadow = 16, kColorBtnText = 18,
-              kColorBtnHighlight = 20, kColor3DDkShadow = 21, kColor3DLight = 22;
+constexpr int kColorHighlight = 13, kColorHighlightText = 14, kColorBtnFace = 15, kColorBtnShadow = 16,
+              kColorGrayText = 17, kColorBtnText = 18, kColorBtnHighlight = 20, kColor3DDkShadow = 21,
+              kColor3DLight = 22;
 
 }  // namespace mw::button

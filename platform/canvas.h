@@ -66,6 +66,9 @@ class Canvas {
 
   // The desktop's system colours (index as the window system numbers them).
   virtual std::optional<Rgb> SystemColor(int index) const = 0;
+  // Whether the desktop's high-contrast setting is on: the user needs the
+  // system colours' readable pairs, without shading.
+  virtual bool HighContrast() const = 0;
 };
 
 }  // namespace mw::platform

@@ -54,6 +54,16 @@ struct TrayIconRecord {
 };
 inline constexpr std::uint32_t kNimAdd = 0, kNimDelete = 2;
 
+// The system colour of a field's text marked captionColour (ControlSpec): the
+// active caption's, or the button text's while the system's high-contrast
+// setting is on, since the active caption's colour is no readable pair of the
+// window's background in a high-contrast scheme (nor, on Windows 10 and 11,
+// the colour of any caption).
+inline constexpr int kSysColorActiveCaption = 2, kSysColorBtnText = 18;
+inline constexpr int CaptionFieldColor(bool highContrast) {
+  return highContrast ? kSysColorBtnText : kSysColorActiveCaption;
+}
+
 // Twips (1/1440 inch) to pixels at dpi, to the nearest pixel.
 inline constexpr int TwipsToPixels(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
 
@@ -72,7 +82,7 @@ struct ControlSpec {
   int id;
   int x, y, width, height;
   std::string text;
-  bool captionColour = false;  // the text in the system's active-caption colour
+  bool captionColour = false;  // the text in the system's active-caption colour (CaptionFieldColor)
   std::string storedSettings;  // a button's stored settings: it is a facetButton
 };
 

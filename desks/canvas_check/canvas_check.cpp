@@ -1,7 +1,8 @@
 // melowisp-canvas-check: draws a fixed set of cases with the software canvas
 // and with the GDI canvas and compares them pixel by pixel. Rectangles,
 // straight lines, pixels, bevels, the focus rectangle, pixel blocks,
-// pictures and window shapes must match exactly; diagonals, ellipses and
+// pictures, window shapes and the faces under high contrast must match
+// exactly; diagonals, ellipses and
 // text are only reported (their rasterisation and font differ); captions in
 // UTF-8 are checked on the GDI canvas alone, against the wide call. It also
 // checks picture files, the hand cursor and the capture of the parent's
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   const bool bench = argc > 1 && std::strcmp(argv[1], "--bench") == 0;
   int failures = CheckDrawing();
   failures += CheckFaces();
+  failures += CheckContrastFaces();
   failures += CheckShapes();
   failures += CheckCaptureBackground();
   failures += CheckUnicodeText();

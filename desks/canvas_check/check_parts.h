@@ -33,6 +33,8 @@ int CheckFaces();
 // Transparent button in a real window.
 int CheckShapes();
 int CheckCaptureBackground();
+// The same faces under the high-contrast setting, in the black scheme.
+int CheckContrastFaces();
 // Captions in UTF-8 (Latin-1 letters, CJK, an emoji, bytes that are not
 // UTF-8) on the GDI canvas, against the wide GDI call given the same text in
 // UTF-16 (and an ASCII caption against the 8-bit call); and buttons

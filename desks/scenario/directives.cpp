@@ -466,8 +466,10 @@ std::optional<Action> ParseDpi(const FirstWord& line, std::string* error) {
 }
 
 std::optional<Action> ParseSysColors(const FirstWord& line, std::string* error) {
-  if (line.rest == "contrast" || line.rest == "normal") return SysColors{line.rest == "contrast"};
-  *error = "syscolors takes contrast or normal";
+  if (line.rest == "contrast") return SysColors{SysColors::Contrast};
+  if (line.rest == "contrast-white") return SysColors{SysColors::ContrastWhite};
+  if (line.rest == "normal") return SysColors{SysColors::Normal};
+  *error = "syscolors takes contrast, contrast-white or normal";
   return std::nullopt;
 }
 
@@ -517,7 +519,7 @@ constexpr Directive kDirectives[] = {
     {"accessible", "Auto|Copy|Edit|Help|SetPost|Cancel|Stat|Song|Initial|button", ParseAccessible},
     {"doubleclick", "MS", ParseDoubleClick},
     {"dpi", "Form1|Form2 N", ParseDpi},
-    {"syscolors", "contrast|normal", ParseSysColors},
+    {"syscolors", "contrast|contrast-white|normal", ParseSysColors},
     {"button", "TYPE WxH [CAPTION], enabled on|off, visible on|off, checkbox on|off, value on|off", ParseButton},
     {"mouse", "move X Y, down|up left|right|middle, capture lost", ParseButton},
     {"key", "down|up CODE", ParseButton},

@@ -109,7 +109,7 @@ Runner::Then Runner::Carry(const Action& action) {
             scaled_ = true;
           },
           [&](const SysColors& a) {
-            desk_.SetSystemColors(a.contrast);
+            desk_.SetSystemColors(a.scheme);
             then = HandOver();
           },
           [&](const TrayRestart&) {

@@ -93,8 +93,10 @@ class DeskActions {
   // The window's monitor changes scale to dpi, with the outer rectangle the
   // system would suggest.
   virtual void ChangeDpi(platform::Hwnd window, int dpi) = 0;
-  // The system colours become the high-contrast scheme, or the usual one.
-  virtual void SetSystemColors(bool contrast) = 0;
+  // The system colours become a high-contrast scheme (which turns the
+  // high-contrast setting on), or the usual one; before start too, so that
+  // the program starts in the scheme.
+  virtual void SetSystemColors(SysColors::Scheme scheme) = 0;
   // The notification area starts again: its icons are gone, and every
   // top-level window is told ("TaskbarCreated").
   virtual void RestartTray() = 0;

@@ -113,9 +113,10 @@ struct DpiChange {
   std::string window;
   int dpi = 96;
 };
-// The system colours: syscolors contrast|normal.
+// The system colours' scheme: syscolors contrast|contrast-white|normal. A
+// high-contrast scheme turns the system's high-contrast setting on.
 struct SysColors {
-  bool contrast = false;
+  enum Scheme { Normal, Contrast, ContrastWhite } scheme = Normal;
 };
 // The notification area starts again, its icons gone: tray restart.
 struct TrayRestart {};

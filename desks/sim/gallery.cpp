@@ -10,10 +10,12 @@
 
 namespace mw::sim {
 
-int DrawGallery(const std::string& pngPath) {
+int DrawGallery(const std::string& pngPath, platform::SystemScheme scheme) {
 #if MELOWISP_HAVE_PNG
   platform::SoftCanvas sheet;
+  platform::SetSimSystemScheme(scheme);
   button::DrawGallerySheet(sheet, [] { return std::make_unique<platform::SoftCanvas>(); });
+  platform::SetSimSystemScheme(platform::SystemScheme::Classic);
   std::string error;
   if (!platform::SavePng(pngPath, sheet.Pixels(), error)) {
     std::cerr << "melowisp-sim: gallery not written: " << error << "\n";
@@ -22,6 +24,7 @@ int DrawGallery(const std::string& pngPath) {
   std::cout << "gallery written to " << pngPath << " (" << sheet.Width() << " x " << sheet.Height() << ")\n";
   return 0;
 #else
+  (void)scheme;
   std::cerr << "melowisp-sim: this build draws no gallery (" << pngPath << ")\n";
   return 1;
 #endif

@@ -126,11 +126,18 @@ int main(int argc, char** argv) {
     } else if (arg == "--empty") {
       empty = true;
     } else if (arg == "--gallery" && i + 1 < argc) {
-      return mw::sim::DrawGallery(argv[i + 1]);
+      // After the file, the system colours' scheme, as syscolors names it.
+      const std::string scheme = i + 2 < argc ? argv[i + 2] : "normal";
+      if (scheme == "contrast") return mw::sim::DrawGallery(argv[i + 1], mw::platform::SystemScheme::HighContrastBlack);
+      if (scheme == "contrast-white")
+        return mw::sim::DrawGallery(argv[i + 1], mw::platform::SystemScheme::HighContrastWhite);
+      if (scheme == "normal") return mw::sim::DrawGallery(argv[i + 1], mw::platform::SystemScheme::Classic);
+      std::cerr << "melowisp-sim: --gallery FILE.png takes contrast, contrast-white or normal after it\n";
+      return 2;
     } else if (arg == "--help" || arg == "-h") {
       std::cout << "usage: melowisp-sim [--verbose] [SCENARIO]\n"
                    "       melowisp-sim [--verbose] [--empty]      (interactive, on a terminal)\n"
-                   "       melowisp-sim --gallery FILE.png\n";
+                   "       melowisp-sim --gallery FILE.png [contrast|contrast-white|normal]\n";
       return 0;
     } else if (file.empty()) {
       file = arg;

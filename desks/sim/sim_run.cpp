@@ -52,7 +52,7 @@ SimRun::SimRun(scenario::Transcript& transcript)
 
 SimRun::~SimRun() {
   desk_.onEventDone = nullptr;
-  platform::SetSimHighContrast(false);  // the system's colours are the next run's too
+  platform::SetSimSystemScheme(platform::SystemScheme::Classic);  // the system's colours are the next run's too
   peers_.CloseAll();
   player_.reset();
   session_.reset();
@@ -131,6 +131,13 @@ Hwnd SimRun::Control(Hwnd window, int id) { return desk_.Control(window, id); }
 
 void SimRun::SetText(Hwnd control, const std::string& text) {
   desk_.SendMessage(control, wm::SetText, 0, reinterpret_cast<LParam>(text.c_str()));
+}
+
+void SimRun::SetSystemColors(scenario::SysColors::Scheme scheme) {
+  using enum scenario::SysColors::Scheme;
+  desk_.SetSystemScheme(scheme == Contrast        ? platform::SystemScheme::HighContrastBlack
+                        : scheme == ContrastWhite ? platform::SystemScheme::HighContrastWhite
+                                                  : platform::SystemScheme::Classic);
 }
 
 bool SimRun::Screenshot(Hwnd window, const std::string& file, std::string& error) {

@@ -70,7 +70,7 @@ class SimRun final : private scenario::DeskActions {
   std::optional<button::AccessibleReading> ReadAccessible(Hwnd control, std::string& error) override;
   std::optional<FieldReading> ReadField(Hwnd control, std::string& error) override;
   void ChangeDpi(Hwnd window, int dpi) override { desk_.ChangeDpi(window, dpi); }
-  void SetSystemColors(bool contrast) override { desk_.SetHighContrast(contrast); }
+  void SetSystemColors(scenario::SysColors::Scheme scheme) override;
   void RestartTray() override { desk_.RestartTray(); }
   void SetDoubleClickTime(int ms) override { desk_.SetDoubleClickTime(static_cast<unsigned>(ms)); }
   std::optional<Geometry> WindowGeometry(Hwnd window) override;

@@ -11,8 +11,25 @@ namespace mw::sim {
 namespace {
 
 constexpr int kBorder = kPictureClientLeft, kCaptionBar = kPictureClientTop - kPictureClientLeft;
-constexpr platform::Rgb kFace = kPictureFace, kShadow = 0x99A8AC, kLight = 0xFFFFFF, kText = 0x000000;
-constexpr platform::Rgb kCaptionBlue = 0xE3A00A, kWhite = 0xFFFFFF;  // red + 256 green + 65536 blue
+
+// The system colours a window is drawn with, by index.
+constexpr int kActiveCaption = 2, kWindow = 5, kWindowText = 8, kCaptionText = 9, kActiveBorder = 10, kBtnFace = 15,
+              kBtnShadow = 16, kBtnText = 18, kBtnHighlight = 20;
+
+// The colours the desktop draws its windows in. With the classic scheme
+// they are its theme's, as Windows 10 and 11 draw theirs with a visual
+// style; under a high-contrast scheme they are the system colours it
+// reports, as Windows draws every window then.
+platform::Rgb Colour(int index) {
+  if (platform::SimHighContrast()) return platform::SimSystemColor(index).value_or(0);
+  switch (index) {  // red + 256 green + 65536 blue
+    case kActiveCaption: return 0xE3A00A;
+    case kWindow: case kCaptionText: case kBtnHighlight: return 0xFFFFFF;
+    case kActiveBorder: case kBtnShadow: return 0x99A8AC;
+    case kBtnFace: return kPictureFace;
+    default: return 0x000000;  // the window's and the buttons' text
+  }
+}
 
 // Left-aligned text on one line (the canvas centres text in its rectangle,
 // so the rectangle is made as wide as the text).
@@ -39,19 +56,20 @@ void DrawControl(platform::SoftCanvas& c, const SimWindow& w, int ox, int oy, Sc
     return;
   }
   if (w.windowClass == "Button") {  // a frame: an etched line with its caption on it
-    c.FrameRect(x, y + s(6), w.width - 1, w.height - s(6), kShadow);
-    c.FrameRect(x + 1, y + s(6) + 1, w.width - 1, w.height - s(6), kLight);
+    c.FrameRect(x, y + s(6), w.width - 1, w.height - s(6), Colour(kBtnShadow));
+    c.FrameRect(x + 1, y + s(6) + 1, w.width - 1, w.height - s(6), Colour(kBtnHighlight));
     if (!w.text.empty()) {
       const platform::TextSize size = c.MeasureText(w.text, w.width);
-      c.FillRect(x + s(6), y, size.width + s(4), size.height, kFace);
-      Text(c, w.text, x + s(8), y, w.width - s(8), s(14), kText);
+      c.FillRect(x + s(6), y, size.width + s(4), size.height, Colour(kBtnFace));
+      Text(c, w.text, x + s(8), y, w.width - s(8), s(14), Colour(kWindowText));
     }
   } else if (w.windowClass == "Edit") {
-    c.FillRect(x, y, w.width, w.height, kWhite);
-    c.FrameRect(x, y, w.width, w.height, kShadow);
-    Text(c, w.text, x + s(3), y + s(3), w.width - s(6), w.height - s(4), kText);
+    c.FillRect(x, y, w.width, w.height, Colour(kWindow));
+    c.FrameRect(x, y, w.width, w.height, Colour(kBtnShadow));
+    Text(c, w.text, x + s(3), y + s(3), w.width - s(6), w.height - s(4), Colour(kWindowText));
   } else {
-    Text(c, w.text, x, y, w.width, w.height, w.captionColour ? kCaptionBlue : kText);
+    const int text = w.captionColour ? platform::CaptionFieldColor(platform::SimHighContrast()) : kWindowText;
+    Text(c, w.text, x, y, w.width, w.height, Colour(text));
   }
 }
 
@@ -65,14 +83,14 @@ std::optional<platform::Image> DrawWindowPicture(SimDesktop& desk, Hwnd window) 
   const int width = w->width + 2 * kBorder, height = w->height + captionBar + 2 * kBorder;
   platform::SoftCanvas c(width, height);
   c.SetDpi(w->dpi);
-  c.Clear(kFace);
-  c.FrameRect(0, 0, width, height, kShadow);
-  c.FillRect(kBorder, kBorder, width - 2 * kBorder, captionBar, kCaptionBlue);
-  Text(c, w->text, kBorder + s(3), kBorder + s(2), width - s(30), captionBar - s(2), kWhite);
+  c.Clear(Colour(kBtnFace));
+  c.FrameRect(0, 0, width, height, Colour(kActiveBorder));
+  c.FillRect(kBorder, kBorder, width - 2 * kBorder, captionBar, Colour(kActiveCaption));
+  Text(c, w->text, kBorder + s(3), kBorder + s(2), width - s(30), captionBar - s(2), Colour(kCaptionText));
   const int box = s(14), boxLeft = width - kBorder - s(16), boxTop = kBorder + s(2);  // the close box
-  c.FillRect(boxLeft, boxTop, box, box, kFace);
-  c.Line(boxLeft + s(3), boxTop + s(3), boxLeft + box - s(3), boxTop + box - s(3), kText);
-  c.Line(boxLeft + box - s(3), boxTop + s(3), boxLeft + s(3), boxTop + box - s(3), kText);
+  c.FillRect(boxLeft, boxTop, box, box, Colour(kBtnFace));
+  c.Line(boxLeft + s(3), boxTop + s(3), boxLeft + box - s(3), boxTop + box - s(3), Colour(kBtnText));
+  c.Line(boxLeft + box - s(3), boxTop + s(3), boxLeft + s(3), boxTop + box - s(3), Colour(kBtnText));
   const int ox = kBorder, oy = kBorder + captionBar;
   for (Hwnd child : w->children)
     if (const SimWindow* control = desk.Window(child)) DrawControl(c, *control, ox, oy, s);

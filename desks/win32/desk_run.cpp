@@ -194,13 +194,20 @@ void DeskRun::SetText(platform::Hwnd control, const std::string& text) {
 // A window painted again shows a focused edit box's caret at once, and for
 // the caret's blink time: the picture is taken then, the same each time.
 // (Under Wine the caret's blink time is each program's own, so the desk
-// cannot stop the program's caret from blinking.)
+// cannot stop the program's caret from blinking.) The window hands over its
+// own pixels, so that a window over it on the screen (Wine, without a window
+// manager, stacks them in an order of its own) cannot spoil the picture.
 bool DeskRun::Screenshot(platform::Hwnd window, const std::string& file, std::string& error) {
   PumpFor(0.2);  // let it paint
   RedrawWindow(AsHwnd(window), nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  if (SaveWindowPicture(AsHwnd(window), file)) return true;
-  error = "the window could not be captured or the file not written";
+  const std::optional<platform::PixelRows> picture = stateQuery_.AskPicture(AsHwnd(window));
+  if (!picture) {
+    error = "the window did not hand over its picture";
+    return false;
+  }
+  if (SavePicture(*picture, file)) return true;
+  error = "the picture could not be written";
   return false;
 }
 
@@ -451,18 +458,24 @@ void DeskRun::ChangeDpi(platform::Hwnd window, int dpi) {
 
 // Every top-level window is told (WM_SYSCOLORCHANGE). The colours the run
 // found are put back at its end: SetSysColors holds until the session ends
-// (under Wine, until the prefix's server ends), for every program.
-void DeskRun::SetSystemColors(bool contrast) {
-  if (!contrast) return RestoreSystemColors();
+// (under Wine, until the prefix's server ends), for every program, and a
+// program started after it reads them. The high-contrast setting itself
+// cannot be staged: Wine reports it off whatever is done
+// (docs/test-desk.md).
+void DeskRun::SetSystemColors(scenario::SysColors::Scheme scheme) {
+  if (scheme == scenario::SysColors::Normal) return RestoreSystemColors();
+  const platform::SystemScheme contrast = scheme == scenario::SysColors::ContrastWhite
+                                              ? platform::SystemScheme::HighContrastWhite
+                                              : platform::SystemScheme::HighContrastBlack;
   if (savedColors_.empty())
     for (int index = 0; index <= COLOR_MENUBAR; ++index)
-      if (platform::HighContrastColor(index) && index != 25)  // 25: no colour of the system's
+      if (platform::HighContrastColor(contrast, index) && index != 25)  // 25: no colour of the system's
         savedColors_.emplace_back(index, GetSysColor(index));
   std::vector<INT> indexes;
   std::vector<COLORREF> colours;
   for (const auto& [index, saved] : savedColors_) {
     indexes.push_back(index);
-    colours.push_back(*platform::HighContrastColor(index));
+    colours.push_back(*platform::HighContrastColor(contrast, index));
   }
   SetSysColors(static_cast<int>(indexes.size()), indexes.data(), colours.data());
 }

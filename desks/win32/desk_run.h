@@ -91,7 +91,7 @@ class DeskRun final : private scenario::DeskActions {
   std::optional<button::AccessibleReading> ReadAccessible(platform::Hwnd control, std::string& error) override;
   std::optional<FieldReading> ReadField(platform::Hwnd control, std::string& error) override;
   void ChangeDpi(platform::Hwnd window, int dpi) override;
-  void SetSystemColors(bool contrast) override;
+  void SetSystemColors(scenario::SysColors::Scheme scheme) override;
   void RestartTray() override { tray_->Restart(); }
   void SetDoubleClickTime(int ms) override;
   std::optional<Geometry> WindowGeometry(platform::Hwnd window) override;

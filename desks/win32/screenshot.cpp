@@ -70,33 +70,17 @@ std::vector<unsigned char> EncodePng(int width, int height, const std::vector<un
 
 }  // namespace
 
-bool SaveWindowPicture(HWND window, const std::string& path) {
-  RECT r;
-  if (!GetWindowRect(window, &r)) return false;
-  const int width = r.right - r.left, height = r.bottom - r.top;
+bool SavePicture(const platform::PixelRows& picture, const std::string& path) {
+  const int width = picture.width, height = picture.height;
   if (width <= 0 || height <= 0) return false;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  SelectObject(memory, old);
-  BITMAPINFOHEADER info = {};
-  info.biSize = sizeof info;
-  info.biWidth = width;
-  info.biHeight = -height;  // top-down
-  info.biPlanes = 1;
-  info.biBitCount = 32;
-  info.biCompression = BI_RGB;
-  std::vector<unsigned char> bgra(static_cast<std::size_t>(width) * height * 4);
-  GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), bgra.data(), reinterpret_cast<BITMAPINFO*>(&info),
-            DIB_RGB_COLORS);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
   std::vector<unsigned char> rgb;
   rgb.reserve(static_cast<std::size_t>(width) * height * 3);
-  for (std::size_t i = 0; i < bgra.size(); i += 4) rgb.insert(rgb.end(), {bgra[i + 2], bgra[i + 1], bgra[i]});
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const platform::Rgb c = picture.Get(x, y);
+      for (int channel : {platform::RedOf(c), platform::GreenOf(c), platform::BlueOf(c)})
+        rgb.push_back(static_cast<unsigned char>(channel));
+    }
   const std::vector<unsigned char> png = EncodePng(width, height, rgb);
   FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) return false;

@@ -1,13 +1,12 @@
-// A picture of a window, frame and all, as the screen shows it, written as
-// a PNG file.
+// A picture of a window, frame and all, written as a PNG file.
 #pragma once
 
 #include <string>
 
-#include "platform/win32/windows_api.h"
+#include "platform/canvas_pixels.h"
 
 namespace mw::desk {
 
-bool SaveWindowPicture(HWND window, const std::string& path);
+bool SavePicture(const platform::PixelRows& picture, const std::string& path);
 
 }  // namespace mw::desk

@@ -1,13 +1,16 @@
 // The state query: the desk asks the running program for its state lines
 // (the registered message "Melowisp.StateQuery"), and the program answers
-// with WM_COPYDATA to the desk's own window. That window is no stand-in's:
-// the desk also opens the clipboard through it, and sends through it while
-// no chat client is open.
+// with WM_COPYDATA to the desk's own window. The picture query goes the same
+// way (platform/win32/picture_query.h). That window is no stand-in's: the
+// desk also opens the clipboard through it, and sends through it while no
+// chat client is open.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/canvas_pixels.h"
 #include "platform/win32/windows_api.h"
 
 namespace mw::desk {
@@ -28,14 +31,19 @@ class StateQuery {
   bool PostBehind(HWND programWindow);
   // Whether the posted query has been answered.
   bool Answered() const { return answered_; }
+  // One of the program's windows as its own pixels hold it, frame and all;
+  // nullopt when it does not answer within 5 s.
+  std::optional<platform::PixelRows> AskPicture(HWND programWindow);
 
  private:
   static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+  void TakePicture(const void* data, std::size_t size);
 
   HWND window_ = nullptr;
-  UINT queryId_ = 0;
+  UINT queryId_ = 0, pictureId_ = 0;
   std::string answer_;
   bool answered_ = false;
+  std::optional<platform::PixelRows> picture_;
 };
 
 }  // namespace mw::desk

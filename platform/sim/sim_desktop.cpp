@@ -375,8 +375,8 @@ void SimDesktop::ChangeDpi(Hwnd window, int dpi) {
                          reinterpret_cast<LParam>(&suggested));
 }
 
-void SimDesktop::SetHighContrast(bool on) {
-  platform::SetSimHighContrast(on);
+void SimDesktop::SetSystemScheme(platform::SystemScheme scheme) {
+  platform::SetSimSystemScheme(scheme);
   std::vector<Hwnd> tops;
   for (const auto& [hwnd, w] : windows_)
     if (w.parent == 0) tops.push_back(hwnd);

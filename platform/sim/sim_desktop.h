@@ -14,6 +14,7 @@
 
 #include "platform/desktop.h"
 #include "platform/proc_chain.h"
+#include "platform/sim/canvas/soft_canvas.h"
 
 namespace mw::sim {
 
@@ -172,9 +173,10 @@ class SimDesktop final : public platform::Desktop {
   std::int16_t ShiftState() const { return shiftState_; }
   // The foreground window is activated anew.
   void ActivateWindow(Hwnd hwnd) { Activate(hwnd); }
-  // The system colours change to the high-contrast scheme or back; every
-  // top-level window is told.
-  void SetHighContrast(bool on);
+  // The system colours change to another scheme (a high-contrast one turns
+  // the high-contrast setting on, the classic one off); every top-level
+  // window is told.
+  void SetSystemScheme(platform::SystemScheme scheme);
   // The window's monitor changes scale, with the outer rectangle the system
   // would suggest for it.
   void ChangeDpi(Hwnd window, int dpi);

@@ -6,6 +6,9 @@
 
 #include "platform/text.h"
 #include "platform/win32/dialog_keys.h"
+#include "platform/win32/gdi/system_contrast.h"
+#include "platform/win32/gdi/window_pixels.h"
+#include "platform/win32/picture_query.h"
 #include "platform/win32/facet_button_window.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_scale.h"
@@ -17,6 +20,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace mw::win32 {
 
@@ -77,13 +81,47 @@ HICON TrayIcon(int dpi) {
 // last procedure of the window's chain.
 constexpr const char* kCaptionColour = "mw.captioncolour";
 
+// The system's high-contrast setting for the fields the program colours,
+// read at the first field's painting and again when the system tells the
+// windows of a change of its colours or settings.
+bool FieldsHighContrast(bool readAgain = false) {
+  static bool on = platform::SystemHighContrast();
+  if (readAgain) on = platform::SystemHighContrast();
+  return on;
+}
+
+// The window's picture of itself, painted up to date, to the window that
+// asked (picture_query.h). Any program may ask, naming any window: the
+// answer waits a bounded time, longer than a peer's message as it carries
+// every pixel of the window.
+constexpr unsigned kPictureAnswerTimeoutMs = 2000;
+
+void AnswerPictureQuery(HWND hwnd, UINT query, HWND asker) {
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const platform::PixelRows rows = platform::CopyWholeWindowPixels(hwnd);
+  const PictureHeader header{rows.width, rows.height};
+  std::vector<std::uint8_t> data(sizeof header + rows.bytes.size());
+  std::memcpy(data.data(), &header, sizeof header);
+  if (!rows.bytes.empty()) std::memcpy(data.data() + sizeof header, rows.bytes.data(), rows.bytes.size());
+  COPYDATASTRUCT record{query, static_cast<DWORD>(data.size()), data.data()};
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(asker, WM_COPYDATA, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&record),
+                      SMTO_NORMAL | SMTO_ABORTIFHUNG, kPictureAnswerTimeoutMs, &ignored);
+}
+
 LRESULT CALLBACK Trampoline(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+  static const UINT pictureQuery = RegisterWindowMessageA(kPictureQueryName);
+  if (msg == pictureQuery && pictureQuery != 0) {
+    AnswerPictureQuery(hwnd, pictureQuery, reinterpret_cast<HWND>(w));
+    return 1;
+  }
   if (msg == WM_CTLCOLORSTATIC && GetPropA(reinterpret_cast<HWND>(l), kCaptionColour)) {
     HDC dc = reinterpret_cast<HDC>(w);
-    SetTextColor(dc, GetSysColor(COLOR_ACTIVECAPTION));
+    SetTextColor(dc, GetSysColor(platform::CaptionFieldColor(FieldsHighContrast())));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
   }
+  if (msg == WM_SYSCOLORCHANGE || msg == WM_SETTINGCHANGE) FieldsHighContrast(true);
   auto& chains = Win32Desktop::Chains();
   auto it = chains.find(W(hwnd));
   if (it == chains.end()) return DefWindowProcW(hwnd, msg, w, l);

@@ -95,7 +95,11 @@ class LoggingDesk final : public DeskActions {
     if (!field) error = "no proxy";
     return field;
   }
-  void SetSystemColors(bool contrast) override { log.push_back(contrast ? "contrast" : "normal"); }
+  void SetSystemColors(SysColors::Scheme scheme) override {
+    log.push_back(scheme == SysColors::Contrast        ? "contrast"
+                  : scheme == SysColors::ContrastWhite ? "contrast-white"
+                                                       : "normal");
+  }
   void RestartTray() override { log.push_back("tray restart"); }
   void SetDoubleClickTime(int ms) override { log.push_back("doubleclick " + std::to_string(ms)); }
   std::optional<Geometry> WindowGeometry(platform::Hwnd window) override {
@@ -284,6 +288,14 @@ TEST_F(RunnerTest, AFieldIsReadAsTheSystemsProxyForAnEditBoxReadsIt) {
   closed.controls = false;
   EXPECT_TRUE(WalkOn(closed, "accessible Stat\n"));
   EXPECT_EQ(closed.log, std::vector<std::string>{"accessible: none"}) << "the settings window is not open";
+}
+
+// The system colours change before start too, so that the program starts in
+// the scheme; each change is handed over to the program before the next step.
+TEST_F(RunnerTest, TheSystemColoursChangeBeforeStartAndWhileRunning) {
+  EXPECT_EQ(Walk("syscolors contrast-white\nstart\nsyscolors contrast\nsyscolors normal\n"),
+            (std::vector<std::string>{"contrast-white", "hand over", "start", "contrast", "hand over", "normal",
+                                      "hand over"}));
 }
 
 // How the user's hand reaches the program's windows: a button takes a click,

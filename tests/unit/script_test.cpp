@@ -118,6 +118,28 @@ TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
   }
 }
 
+// The system colours' three schemes, and nothing else, each word exactly.
+TEST(Script, ReadsTheSystemColoursSchemes) {
+  const struct {
+    const char* line;
+    SysColors::Scheme scheme;
+  } good[] = {{"syscolors contrast", SysColors::Contrast},
+              {"syscolors contrast-white", SysColors::ContrastWhite},
+              {"syscolors normal", SysColors::Normal}};
+  for (const auto& c : good) {
+    std::string error;
+    const std::optional<Action> action = ParseLine(c.line, &error);
+    ASSERT_TRUE(action) << c.line << ": " << error;
+    EXPECT_EQ(std::get<SysColors>(*action).scheme, c.scheme) << c.line;
+  }
+  for (const char* bad : {"syscolors", "syscolors white", "syscolors Contrast", "syscolors contrast white",
+                          "syscolors contrast-black", "syscolors normal "}) {
+    std::string error;
+    EXPECT_FALSE(ParseLine(bad, &error)) << bad;
+    EXPECT_NE(error.find("contrast, contrast-white or normal"), std::string::npos) << bad << ": " << error;
+  }
+}
+
 // A bad line is echoed cut to a readable length, its control characters and
 // bytes that are not UTF-8 escaped; other characters shown as they are.
 TEST(Script, TheEchoOfABadLineIsShortAndPrintable) {

@@ -171,10 +171,10 @@ TEST_F(WindowsTest, AChangeOfTheSystemColoursRepaintsTheButtons) {
   StartAll();
   const sim::SimWindow* copy = Desk().Window(Desk().Control(Form().hwnd, kCopyId));
   const std::vector<std::uint32_t> usual = copy->surface();
-  Desk().SetHighContrast(true);
+  Desk().SetSystemScheme(platform::SystemScheme::HighContrastBlack);
   const std::vector<std::uint32_t> contrast = copy->surface();
   EXPECT_NE(contrast, usual);
-  Desk().SetHighContrast(false);
+  Desk().SetSystemScheme(platform::SystemScheme::Classic);
   EXPECT_EQ(copy->surface(), usual);
 }
 

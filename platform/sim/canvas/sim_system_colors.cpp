@@ -5,13 +5,14 @@
 namespace mw::platform {
 
 namespace {
-bool highContrast = false;
+SystemScheme scheme = SystemScheme::Classic;
 
-// The high-contrast scheme: white text on black, grey shadows, green
-// unavailable text, purple captions and selections.
 constexpr Rgb kBlack = MakeRgb(0, 0, 0), kWhite = MakeRgb(255, 255, 255), kGrey = MakeRgb(128, 128, 128);
+
+// The black high-contrast scheme: white text on black, grey shadows, green
+// unavailable text, purple captions and selections.
 constexpr Rgb kPurple = MakeRgb(128, 0, 128), kGreen = MakeRgb(0, 255, 0), kCyan = MakeRgb(0, 255, 255);
-constexpr std::array<Rgb, 31> kContrast = {
+constexpr std::array<Rgb, 31> kContrastBlack = {
     kBlack, kBlack, kPurple, MakeRgb(0, 128, 0),
     kBlack, kBlack, kWhite,  kWhite,
     kWhite, kWhite, kWhite,  kWhite,
@@ -21,14 +22,36 @@ constexpr std::array<Rgb, 31> kContrast = {
     kBlack, kGrey,  kCyan,   kPurple,
     MakeRgb(0, 128, 0), kPurple, kBlack,
 };
+
+// The white high-contrast scheme: black text, edges and active caption on
+// white, dark purple selections with white text, dark red unavailable text,
+// dark blue hot-tracked items.
+constexpr Rgb kSelection = MakeRgb(55, 0, 110), kDisabledRed = MakeRgb(96, 0, 0), kHotBlue = MakeRgb(0, 0, 159);
+constexpr std::array<Rgb, 31> kContrastWhite = {
+    kWhite, kWhite, kBlack,     kWhite,
+    kWhite, kWhite, kBlack,     kBlack,
+    kBlack, kWhite, kBlack,     kBlack,
+    kWhite, kSelection, kWhite, kWhite,
+    kGrey,  kDisabledRed, kBlack, kBlack,
+    kBlack, kGrey,  kBlack,     kBlack,
+    kWhite, kGrey,  kHotBlue,   kBlack,
+    kWhite, kSelection, kWhite,
+};
 }  // namespace
 
-void SetSimHighContrast(bool on) { highContrast = on; }
-bool SimHighContrast() { return highContrast; }
+void SetSimSystemScheme(SystemScheme chosen) { scheme = chosen; }
+SystemScheme SimSystemScheme() { return scheme; }
+bool SimHighContrast() { return scheme != SystemScheme::Classic; }
 
-std::optional<Rgb> HighContrastColor(int index) {
-  if (index < 0 || index >= static_cast<int>(kContrast.size())) return std::nullopt;
-  return kContrast[static_cast<std::size_t>(index)];
+std::optional<Rgb> HighContrastColor(SystemScheme contrast, int index) {
+  if (index < 0 || index >= static_cast<int>(kContrastBlack.size())) return std::nullopt;
+  const auto at = static_cast<std::size_t>(index);
+  switch (contrast) {
+    case SystemScheme::HighContrastBlack: return kContrastBlack[at];
+    case SystemScheme::HighContrastWhite: return kContrastWhite[at];
+    case SystemScheme::Classic: break;
+  }
+  return std::nullopt;
 }
 
 std::optional<Rgb> SimSystemColor(int index) {
@@ -51,7 +74,7 @@ std::optional<Rgb> SimSystemColor(int index) {
       MakeRgb(192, 192, 192), MakeRgb(49, 106, 197),  MakeRgb(212, 208, 200),
   };
   if (index < 0 || index >= static_cast<int>(kColors.size())) return std::nullopt;
-  if (highContrast) return HighContrastColor(index);
+  if (SimHighContrast()) return HighContrastColor(scheme, index);
   return kColors[static_cast<std::size_t>(index)];
 }
 

@@ -119,7 +119,14 @@ void SoftCanvas::PutFontPixel(int left, int top, int x, int y, Rgb colour) {
 // The text is laid out in the font's own pixels, in the rectangle's width
 // at 96 dots per inch (rounded up, so that a width measured at the scale
 // holds the text it was measured for), and each pixel drawn as its block at the canvas's scale.
+namespace {
+bool textLeftOut = false;
+}  // namespace
+
+void LeaveTextOut(bool leaveOut) { textLeftOut = leaveOut; }
+
 void SoftCanvas::DrawText(std::string_view text, const Rect& r, Rgb colour) {
+  if (textLeftOut) return;
   const bool bold = font_.Bold();
   const int width = Unscaled(r.right - r.left);
   const auto lines = softtext::Layout(text, width, bold);
@@ -161,6 +168,8 @@ void SoftCanvas::WritePixels(int x, int y, const PixelRows& rows) {
 }
 
 std::optional<Rgb> SoftCanvas::SystemColor(int index) const { return SimSystemColor(index); }
+
+bool SoftCanvas::HighContrast() const { return SimHighContrast(); }
 
 void BlitShaped(const Image& src, const Region& shape, Canvas& dst, int x, int y) {
   for (int row = 0; row < src.height; ++row)

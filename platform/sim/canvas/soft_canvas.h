@@ -37,6 +37,7 @@ class SoftCanvas final : public Canvas {
   void WritePixels(int x, int y, const PixelRows& rows) override;
 
   std::optional<Rgb> SystemColor(int index) const override;
+  bool HighContrast() const override;
 
   const Image& Pixels() const { return image_; }
   const FontSpec& Font() const { return font_; }
@@ -57,17 +58,27 @@ class SoftCanvas final : public Canvas {
   int dpi_ = 96;
 };
 
-// The system colours of the simulated desktop, by index (the classic grey
-// scheme of the window system); nullopt for an index it does not have.
+// The simulated desktop's colour schemes: the classic grey one, and the
+// black and the white high-contrast schemes, which turn the desktop's
+// high-contrast setting on.
+enum class SystemScheme { Classic, HighContrastBlack, HighContrastWhite };
+// The system colours of the simulated desktop, by index, in its scheme now;
+// nullopt for an index it does not have.
 std::optional<Rgb> SimSystemColor(int index);
-// The simulated desktop's colour scheme: the classic one, or a high-contrast
-// one (white text on black). It holds for every canvas, as the system's
-// colours hold for every program.
-void SetSimHighContrast(bool on);
-bool SimHighContrast();
-// The high-contrast scheme's colour of an index (the test desk sets the
-// real desktop's colours to it too); nullopt for an index it does not have.
-std::optional<Rgb> HighContrastColor(int index);
+// The simulated desktop's scheme. It holds for every canvas, as the system's
+// colours and its high-contrast setting hold for every program.
+void SetSimSystemScheme(SystemScheme scheme);
+SystemScheme SimSystemScheme();
+bool SimHighContrast();  // a high-contrast scheme is on
+// A high-contrast scheme's colour of an index (the test desk sets the real
+// desktop's colours to it too); nullopt for an index it does not have, and
+// for the classic scheme.
+std::optional<Rgb> HighContrastColor(SystemScheme scheme, int index);
+
+// A measuring aid: while set, every software canvas leaves text out, so that
+// a picture drawn again shows what lies behind each character of the first
+// (the contrast check compares the two).
+void LeaveTextOut(bool leaveOut);
 
 // Copies `src` onto `dst` at (x, y), only the pixels inside `shape`: how the
 // simulated desktop shows a shaped window over its parent.

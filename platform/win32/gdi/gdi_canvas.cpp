@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/text.h"
+#include "platform/win32/gdi/system_contrast.h"
 #include "platform/win32/wide_text.h"
 
 namespace mw::platform {
@@ -188,6 +189,8 @@ std::optional<Rgb> GdiCanvas::SystemColor(int index) const {
   if (index < 0 || index > COLOR_MENUBAR) return std::nullopt;
   return static_cast<Rgb>(GetSysColor(index)) & 0xFFFFFFu;
 }
+
+bool GdiCanvas::HighContrast() const { return SystemHighContrast(); }
 
 HRGN MakeGdiRegion(const Region& region) {
   HRGN rgn = region.kind == Region::Kind::Ellipse ? CreateEllipticRgn(0, 0, region.width, region.height)

@@ -38,6 +38,7 @@ class GdiCanvas final : public Canvas {
   void WritePixels(int x, int y, const PixelRows& rows) override;
 
   std::optional<Rgb> SystemColor(int index) const override;
+  bool HighContrast() const override;
 
   // The surface, for showing it in a window (BitBlt from this DC).
   HDC Dc() const { return dc_; }

@@ -5,11 +5,16 @@
 
 namespace mw::platform {
 
-PixelRows CopyWindowPixels(HWND window, int x, int y, int w, int h) {
+namespace {
+
+// The w x h pixels at (x, y) of a device context of `window`.
+PixelRows CopyPixels(HWND window, HDC source, int x, int y, int w, int h) {
   PixelRows rows(w > 0 ? w : 0, h > 0 ? h : 0);
-  if (rows.width == 0 || rows.height == 0) return rows;
-  HDC source = GetDC(window);
   if (!source) return rows;
+  if (rows.width == 0 || rows.height == 0) {
+    ReleaseDC(window, source);
+    return rows;
+  }
   BITMAPINFO info = TopDownBitmapInfo(rows.width, rows.height, 24);
   HDC dc = CreateCompatibleDC(source);
   void* bits = nullptr;
@@ -25,6 +30,18 @@ PixelRows CopyWindowPixels(HWND window, int x, int y, int w, int h) {
   DeleteDC(dc);
   ReleaseDC(window, source);
   return rows;
+}
+
+}  // namespace
+
+PixelRows CopyWindowPixels(HWND window, int x, int y, int w, int h) {
+  return CopyPixels(window, GetDC(window), x, y, w, h);
+}
+
+PixelRows CopyWholeWindowPixels(HWND window) {
+  RECT r;
+  if (!GetWindowRect(window, &r)) return {};
+  return CopyPixels(window, GetWindowDC(window), 0, 0, r.right - r.left, r.bottom - r.top);
 }
 
 HCURSOR MakeGdiCursor(const button::Picture& picture, Point hotspot) {

@@ -13,6 +13,11 @@ namespace mw::platform {
 // screen now (24-bit rows padded to 4 bytes).
 PixelRows CopyWindowPixels(HWND window, int x, int y, int w, int h);
 
+// The pixels of a whole window, frame included, as the window's own surface
+// holds them: taken in the window's own process they show the window whole,
+// whatever lies over it on the screen (24-bit rows padded to 4 bytes).
+PixelRows CopyWholeWindowPixels(HWND window);
+
 // A cursor drawn from a picture (see-through pixels stay see-through); the
 // caller destroys it with DestroyCursor. Null for an empty picture.
 HCURSOR MakeGdiCursor(const button::Picture& picture, Point hotspot);

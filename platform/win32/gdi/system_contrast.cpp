@@ -1,0 +1,21 @@
+#include "platform/win32/gdi/system_contrast.h"
+
+#include "platform/win32/gdi/gdi_api.h"
+
+namespace mw::platform {
+
+namespace {
+HighContrastSource source = nullptr;
+}  // namespace
+
+bool SystemHighContrast() {
+  if (source) return source();
+  HIGHCONTRASTW hc{};
+  hc.cbSize = sizeof hc;
+  if (!SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof hc, &hc, 0)) return false;
+  return (hc.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+void SetHighContrastSource(HighContrastSource chosen) { source = chosen; }
+
+}  // namespace mw::platform
