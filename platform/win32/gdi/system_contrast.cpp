@@ -5,17 +5,17 @@
 namespace mw::platform {
 
 namespace {
-HighContrastSource source = nullptr;
+HighContrastSource standIn = nullptr;  // set only by the checks that run under Wine
 }  // namespace
 
 bool SystemHighContrast() {
-  if (source) return source();
+  if (standIn) return standIn();
   HIGHCONTRASTW hc{};
   hc.cbSize = sizeof hc;
   if (!SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof hc, &hc, 0)) return false;
   return (hc.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
-void SetHighContrastSource(HighContrastSource chosen) { source = chosen; }
+void SetHighContrastSource(HighContrastSource chosen) { standIn = chosen; }
 
 }  // namespace mw::platform
