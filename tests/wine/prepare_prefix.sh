@@ -6,7 +6,7 @@
 # the library is still being built, and the library registered after.
 set -u
 . "$(dirname "$0")/wine.sh"
-prefix=$1 library=${2:-}
+prefix=$(realpath -m "$1") library=${2:-}
 mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
