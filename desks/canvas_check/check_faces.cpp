@@ -16,27 +16,36 @@
 
 namespace mw::canvascheck {
 
+namespace {
+
+const char* const kLooks[] = {"up", "hover", "down", "disabled", "focused"};
+
+// A button of that type and colour scheme without a caption, 75 x 23, in
+// one of kLooks.
+void DrawFace(platform::Canvas& c, std::int32_t type, std::int32_t colorScheme, int look) {
+  button::FacetButton b(c);
+  b.InitProperties();
+  b.SetCaption("");
+  b.SetColorScheme(colorScheme);
+  b.SetButtonType(type);
+  b.Resize(75, 23);
+  b.Show();
+  if (look == 3) b.SetEnabled(false);
+  b.State().isOver = look == 1;
+  b.State().hasFocus = look == 4;
+  b.RedrawButton(look == 2 ? button::kStateDown : button::kStateUp, true);
+}
+
+}  // namespace
+
 int CheckFaces() {
   std::vector<DrawCase> cases;
-  const char* const looks[] = {"up", "hover", "down", "disabled", "focused"};
   for (const button::ButtonLook& row : button::Looks()) {
     const std::int32_t type = row.type;
     for (int look = 0; look < 5; ++look) {
       const bool exact = !row.rasterisedCurves;
-      cases.push_back({"face-" + std::to_string(type) + "-" + looks[look], exact, 75, 23,
-                       [type, look](platform::Canvas& c) {
-                         button::FacetButton b(c);
-                         b.InitProperties();
-                         b.SetCaption("");
-                         b.SetColorScheme(button::ClassicGrey);
-                         b.SetButtonType(type);
-                         b.Resize(75, 23);
-                         b.Show();
-                         if (look == 3) b.SetEnabled(false);
-                         b.State().isOver = look == 1;
-                         b.State().hasFocus = look == 4;
-                         b.RedrawButton(look == 2 ? button::kStateDown : button::kStateUp, true);
-                       }});
+      cases.push_back({"face-" + std::to_string(type) + "-" + kLooks[look], exact, 75, 23,
+                       [type, look](platform::Canvas& c) { DrawFace(c, type, button::ClassicGrey, look); }});
     }
   }
   return RunCases(cases);
@@ -67,25 +76,14 @@ int CheckContrastFaces() {
   platform::SetHighContrastSource(On);
 
   std::vector<DrawCase> cases;
-  const char* const looks[] = {"up", "hover", "down", "disabled", "focused"};
   for (const button::ButtonLook& row : button::Looks())
     for (std::int32_t colorScheme : {button::SystemColors, button::CustomColors}) {
       for (int look = 0; look < 5; ++look) {
         const bool exact = row.shape != button::WindowShape::Ellipse;
         cases.push_back({"contrast-face-" + std::to_string(row.type) + "-scheme-" + std::to_string(colorScheme) + "-" +
-                             looks[look],
+                             kLooks[look],
                          exact, 75, 23, [type = row.type, colorScheme, look](platform::Canvas& c) {
-                           button::FacetButton b(c);
-                           b.InitProperties();
-                           b.SetCaption("");
-                           b.SetColorScheme(colorScheme);
-                           b.SetButtonType(type);
-                           b.Resize(75, 23);
-                           b.Show();
-                           if (look == 3) b.SetEnabled(false);
-                           b.State().isOver = look == 1;
-                           b.State().hasFocus = look == 4;
-                           b.RedrawButton(look == 2 ? button::kStateDown : button::kStateUp, true);
+                           DrawFace(c, type, colorScheme, look);
                          }});
       }
     }

@@ -23,11 +23,13 @@
 #include <vector>
 
 #include "desks/scenario/runner.h"
+#include "desks/win32/check_pump.h"
 #include "desks/win32/desk_accessible.h"
 #include "platform/win32/facet_button_window.h"
 
 namespace {
 
+using mw::desk::Pump;
 using mw::desk::ReadAccessibleOf;
 
 constexpr int kButtonId = 7;
@@ -49,18 +51,6 @@ std::string Hex(HRESULT hr) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%08lx", static_cast<unsigned long>(hr));
   return text;
-}
-
-void Pump(DWORD ms) {
-  const DWORD end = GetTickCount() + ms;
-  do {
-    MSG m;
-    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&m);
-      DispatchMessageW(&m);
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  } while (static_cast<LONG>(end - GetTickCount()) > 0);
 }
 
 // Handles messages until the handle is signalled (a process ended, an

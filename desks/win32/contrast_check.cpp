@@ -21,6 +21,7 @@
 
 #include "button/facet_button.h"
 #include "button/property_bag.h"
+#include "desks/win32/check_pump.h"
 #include "platform/sim/canvas/soft_canvas.h"
 #include "platform/win32/facet_button_window.h"
 #include "platform/win32/gdi/system_contrast.h"
@@ -56,17 +57,8 @@ mw::platform::LResult MainProc(Hwnd hwnd, std::uint32_t msg, mw::platform::WPara
   return mw::platform::Desk().DefWindowProc(hwnd, msg, w, l);
 }
 
-void Pump() {
-  const DWORD end = GetTickCount() + 100;
-  do {
-    MSG m;
-    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&m);
-      DispatchMessageW(&m);
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  } while (static_cast<LONG>(end - GetTickCount()) > 0);
-}
+// What the windows were told is done and painted.
+void Pump() { mw::desk::Pump(100); }
 
 // The system is told of a change of its colours: every top-level window,
 // and the program's window passes it on to its controls.
