@@ -125,6 +125,16 @@ void ProgramWatch::WatchClipboard() {
       GlobalUnlock(data);
     }
   }
+  // The program puts text in two formats; Windows makes the others (OEM text,
+  // the locale) from them the first time any reader asks, and each of those
+  // late renderings moves the sequence number without changing the text. The
+  // desktop's own clipboard reader may ask a moment after us, which read as a
+  // second copy. Asking for them here, while the clipboard is ours, renders
+  // them now, and the number kept is the one after.
+  GetClipboardData(CF_OEMTEXT);
+  GetClipboardData(CF_LOCALE);
+  GetClipboardData(CF_TEXT);
+  clipboardSequence_ = GetClipboardSequenceNumber();
   CloseClipboard();
   Report("clipboard", text);
 }
