@@ -23,12 +23,13 @@
 #include <vector>
 
 #include "desks/scenario/runner.h"
-#include "desks/win32/check_pump.h"
+#include "desks/win32/check_run.h"
 #include "desks/win32/desk_accessible.h"
 #include "platform/win32/facet_button_window.h"
 
 namespace {
 
+using mw::desk::Check;
 using mw::desk::Pump;
 using mw::desk::ReadAccessibleOf;
 
@@ -36,16 +37,9 @@ constexpr int kButtonId = 7;
 constexpr const wchar_t* kReaderHasIt = L"MelowispAccessibleCheck.ReaderHasIt";
 constexpr const wchar_t* kWindowGone = L"MelowispAccessibleCheck.WindowGone";
 
-int failures = 0;
 int clicks = 0;
 std::vector<std::string> events;  // "name|state", for the button's client area
 HWND button = nullptr;
-
-void Check(bool ok, const std::string& what) {
-  std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
-  std::fflush(stdout);
-  if (!ok) ++failures;
-}
 
 std::string Hex(HRESULT hr) {
   char text[16];
@@ -320,6 +314,6 @@ int main(int argc, char** argv) {
   DestroyWindow(other);
   UnhookWinEvent(hook);
   DestroyWindow(parent);
-  std::printf("%d failed\n", failures);
-  return failures == 0 ? 0 : 1;
+  std::printf("%d failed\n", mw::desk::Failures());
+  return mw::desk::Failures() == 0 ? 0 : 1;
 }

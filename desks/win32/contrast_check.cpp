@@ -21,7 +21,7 @@
 
 #include "button/facet_button.h"
 #include "button/property_bag.h"
-#include "desks/win32/check_pump.h"
+#include "desks/win32/check_run.h"
 #include "platform/sim/canvas/soft_canvas.h"
 #include "platform/win32/facet_button_window.h"
 #include "platform/win32/gdi/system_contrast.h"
@@ -32,18 +32,12 @@
 
 namespace {
 
+using mw::desk::Check;
 using mw::platform::Hwnd;
 using mw::platform::PixelRows;
 using mw::platform::Rgb;
 
-int failures = 0;
 bool contrastOn = false;
-
-void Check(bool ok, const std::string& what) {
-  std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
-  std::fflush(stdout);
-  if (!ok) ++failures;
-}
 
 std::string Hex(Rgb colour) {
   char text[16];
@@ -194,6 +188,6 @@ int main() {
   platform::SetDesk(nullptr);
   platform::SetHighContrastSource(nullptr);
   SetSysColors(static_cast<int>(indexes.size()), indexes.data(), saved.data());
-  std::printf("%d check(s) failed\n", failures);
-  return failures == 0 ? 0 : 1;
+  std::printf("%d check(s) failed\n", mw::desk::Failures());
+  return mw::desk::Failures() == 0 ? 0 : 1;
 }
