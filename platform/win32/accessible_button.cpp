@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "button/facet_button.h"
+#include "platform/win32/system_library.h"
 #include "platform/win32/wide_text.h"
 
 namespace mw::win32 {
@@ -28,20 +29,7 @@ struct AccessibilityLibraries {
 
 template <class Fn>
 void Find(HMODULE library, const char* name, Fn& fn) {
-  fn = library ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(library, name))) : nullptr;
-}
-
-// A library from the system's folder only: never a file of the same name
-// beside the program or in the current folder.
-HMODULE LoadSystemLibrary(const wchar_t* name) {
-  if (HMODULE library = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return library;
-  if (GetLastError() != ERROR_INVALID_PARAMETER) return nullptr;
-  // Windows Vista, and 7 without its loader update, know no such flag: the
-  // same folder by its full name.
-  wchar_t folder[MAX_PATH];
-  const UINT n = GetSystemDirectoryW(folder, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return nullptr;
-  return LoadLibraryW((std::wstring(folder, n) + L"\\" + name).c_str());
+  fn = SystemFunction<Fn>(library, name);
 }
 
 const AccessibilityLibraries& Libraries() {

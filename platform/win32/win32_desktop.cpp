@@ -9,6 +9,7 @@
 #include "platform/win32/gdi/system_contrast.h"
 #include "platform/win32/gdi/window_pixels.h"
 #include "platform/win32/picture_query.h"
+#include "platform/win32/system_library.h"
 #include "platform/win32/facet_button_window.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_scale.h"
@@ -61,10 +62,8 @@ HICON TrayIcon(int dpi) {
   using LoadIconMetricFn = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, HICON*);
   static const auto loadIconMetric = [] {
     HMODULE controls = GetModuleHandleW(L"comctl32.dll");
-    if (!controls) controls = LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    return controls ? reinterpret_cast<LoadIconMetricFn>(
-                          reinterpret_cast<void*>(GetProcAddress(controls, "LoadIconMetric")))
-                    : nullptr;
+    return SystemFunction<LoadIconMetricFn>(controls ? controls : LoadSystemLibrary(L"comctl32.dll"),
+                                            "LoadIconMetric");
   }();
   constexpr int kSmall = 0;  // LIM_SMALL
   if (loadIconMetric && size == GetSystemMetrics(SM_CXSMICON) &&
@@ -497,12 +496,7 @@ std::uint32_t Win32Desktop::RegisterWindowMessage(std::string_view name) {
 // before it, no program's messages were filtered by integrity level.
 void Win32Desktop::AllowMessage(Hwnd window, std::uint32_t msg) {
   using ChangeWindowMessageFilterExFn = BOOL(WINAPI*)(HWND, UINT, DWORD, void*);
-  static const auto allow = [] {
-    HMODULE user = GetModuleHandleA("user32.dll");
-    return user ? reinterpret_cast<ChangeWindowMessageFilterExFn>(
-                      reinterpret_cast<void*>(GetProcAddress(user, "ChangeWindowMessageFilterEx")))
-                : nullptr;
-  }();
+  static const auto allow = UserFunction<ChangeWindowMessageFilterExFn>("ChangeWindowMessageFilterEx");
   constexpr DWORD kAllow = 1;  // MSGFLT_ALLOW
   if (allow && window && msg) allow(H(window), msg, kAllow, nullptr);
 }

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win32/system_library.h"
+
 namespace mw::win32 {
 
 namespace {
@@ -19,13 +21,6 @@ struct Kept {
 std::map<HWND, Kept>& KeptWindows() {
   static std::map<HWND, Kept> windows;
   return windows;
-}
-
-// A function of user32 that older systems lack, looked up once.
-template <class Function>
-Function UserFunction(const char* name) {
-  HMODULE user = GetModuleHandleA("user32.dll");
-  return user ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user, name))) : nullptr;
 }
 
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
