@@ -108,17 +108,29 @@ bool DeskRun::Wait(double seconds) {
 // The input is handled before the next step: a query posted behind it comes
 // back once the program has taken it from its queue (and shown the window a
 // click opened, say), however long that takes on a busy machine; a program
-// that ends on the input, or stops answering, is waited for 5 s at most. The
-// scenario's clock runs meanwhile, as the simulated desktop's does while its
-// program is busy with the input (a wait of its own, say), so that what the
-// program does after a while comes at its time.
+// that ends on the input, or stops answering, is waited for 5 s at most.
+// An answer that comes promptly took only the time the machine needed to
+// run the program, which the simulated desktop spends in no time, so the
+// scenario's clock stands still for it: counted, it added up over a run of
+// keys on a busy machine. An answer slower than that means the program is
+// busy with the input (a peer that does not answer, say), as the simulated
+// desktop's program is: the whole wait counts then, so that what the
+// program does after it comes at its time.
 bool DeskRun::HandOver() {
+  constexpr double kPromptAnswer = 0.1;  // seconds
   PumpFor(0.05);
-  staging_.reset();
   HWND main = MainWindow();
-  if (!main || !stateQuery_.PostBehind(main)) return true;
-  const double deadline = clock_.Now() + 5.0;
-  while (!stateQuery_.Answered() && IsWindow(main) && clock_.Now() < deadline) PumpFor(0.005);
+  if (main && stateQuery_.PostBehind(main)) {
+    const double posted = clock_.Now(), deadline = posted + 5.0;
+    while (!stateQuery_.Answered() && IsWindow(main) && clock_.Now() < deadline) {
+      if (staging_ && clock_.Now() - posted > kPromptAnswer) {
+        staging_.reset();
+        clock_.CountAfterAll(clock_.Now() - posted);
+      }
+      PumpFor(0.005);
+    }
+  }
+  staging_.reset();
   return true;
 }
 

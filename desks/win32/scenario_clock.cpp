@@ -27,6 +27,11 @@ double ScenarioClock::ScenarioNow() {
   return stagingDepth_ > 0 ? stagingClock_ : Now() - start_ - staged_;
 }
 
+void ScenarioClock::CountAfterAll(double seconds) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (seconds > 0 && seconds <= staged_) staged_ -= seconds;
+}
+
 ScenarioClock::Staging::Staging(ScenarioClock& clock) : clock_(clock) {
   const double scenarioNow = clock_.ScenarioNow();
   const std::lock_guard<std::mutex> lock(clock_.mutex_);

@@ -1,10 +1,11 @@
 // The Win32 desk's scenario clock: real time since the scenario began, less
 // the time spent staging directives other than waits and the final close,
 // which the simulated desktop carries out in no time (starting the program,
-// opening a stand-in, a state query, a picture...). It stands still while the
-// desk stages one, so the transcript's times are comparable with the
-// simulated desktop's. Read from every thread: the stand-ins report from
-// threads of their own.
+// opening a stand-in, a state query, a picture...), and the time a program
+// took to take an input promptly. It stands still while the desk stages
+// one, so the transcript's times are comparable with the simulated
+// desktop's. Read from every thread: the stand-ins report from threads of
+// their own.
 #pragma once
 
 #include <mutex>
@@ -21,6 +22,10 @@ class ScenarioClock {
   void Begin();
   // Seconds on the scenario's clock.
   double ScenarioNow();
+
+  // The last `seconds` of a staging that has just ended count on the clock
+  // after all: the clock moves on by them at once.
+  void CountAfterAll(double seconds);
 
   // The clock stands still while one lives (or more, nested).
   class Staging {
