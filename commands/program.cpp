@@ -61,7 +61,7 @@ platform::LResult Form1WndProc(platform::Hwnd hwnd, std::uint32_t msg, platform:
       return 0;
     }
     if (msg == running->stateQueryId_ && msg != 0) {
-      running->AnswerStateQuery(static_cast<platform::Hwnd>(w));
+      running->AnswerStateQuery(static_cast<platform::Hwnd>(w), static_cast<std::uint32_t>(l));
       return 1;
     }
   }
@@ -107,18 +107,16 @@ void Program::Close() {
   if (Loaded()) Desk().SendMessage(form_.hwnd, wm::Close, 0, 0);
 }
 
-void Program::AnswerStateQuery(platform::Hwnd asker) {
+void Program::AnswerStateQuery(platform::Hwnd asker, std::uint32_t tag) {
   std::string text;
   for (const std::string& line : StateLines(form_, Desk().IsWindowVisible(form_.hwnd))) {
     text += line;
     text += '\n';
   }
-  // Any program may ask, naming any window: the answer waits a bounded time,
-  // so that naming a window that never answers holds nothing up.
-  platform::CopyDataRecord record{stateQueryId_, static_cast<std::uint32_t>(text.size()), text.data()};
-  platform::LResult ignored = 0;
-  Desk().SendMessageTimeout(asker, wm::CopyData, form_.hwnd, reinterpret_cast<platform::LParam>(&record),
-                            platform::kPeerTimeoutMs, &ignored);
+  // Any program may ask, naming any window: the answer waits for nothing the
+  // asker does, so that a stream of queries costs the program only the
+  // lines it makes.
+  Desk().HandOverAnswer(asker, tag, text);
 }
 
 void Form_Load(Form1& form) {

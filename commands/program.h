@@ -10,8 +10,9 @@
 namespace mw {
 
 // Name of the message with which a test desk asks the running program for its
-// state; the answer is a WM_COPYDATA to the asking window (wParam) carrying
-// the state lines, tagged with the same number.
+// state: wParam the asking window, lParam the query's tag. The answer, the
+// state lines, is handed over as the desktop hands over every answer
+// (Desktop::HandOverAnswer).
 inline constexpr const char* kStateQueryName = "Melowisp.StateQuery";
 
 class Program {
@@ -33,7 +34,7 @@ class Program {
  private:
   friend platform::LResult Form1WndProc(platform::Hwnd, std::uint32_t, platform::WParam,
                                         platform::LParam);
-  void AnswerStateQuery(platform::Hwnd asker);
+  void AnswerStateQuery(platform::Hwnd asker, std::uint32_t tag);
 
   Form1 form_;
   std::uint32_t stateQueryId_ = 0;

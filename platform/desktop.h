@@ -36,6 +36,10 @@ struct CopyDataRecord {
 // counts the window as hung.
 inline constexpr unsigned kPeerTimeoutMs = 200;
 
+// The message a window that asked the program something is posted once the
+// answer is there (HandOverAnswer).
+inline constexpr const char* kQueryAnsweredName = "Melowisp.QueryAnswered";
+
 // The window classes of the program's two windows on every desktop; the
 // registration line names the main window's.
 inline constexpr const char* kMainWindowClass = "MelowispForm1";
@@ -198,8 +202,18 @@ class Desktop {
   virtual std::uint32_t RegisterWindowMessage(std::string_view name) = 0;
   // The window takes this message also from programs running at a lower
   // integrity level than the program's (the shell's broadcasts, when the
-  // program runs elevated).
+  // program runs elevated). Only "TaskbarCreated" is let through so: no
+  // query, nothing that makes the program work for another program.
   virtual void AllowMessage(Hwnd window, std::uint32_t msg) = 0;
+  // Another program asked one of the program's windows something (the state
+  // query), naming its window `asker` and tagging the query `tag`: the
+  // answer is handed over where the asker reads it in its own time, and
+  // `asker` is posted kQueryAnsweredName (wParam the tag, lParam the
+  // answer's size). Nothing in it waits on the asker, whatever it does.
+  // Nothing is handed over for no window or a window of the program's own,
+  // nor, on Windows, to an asker that has made no room for the answer
+  // (platform/win32/query_answer.h).
+  virtual void HandOverAnswer(Hwnd asker, std::uint32_t tag, std::string_view answer) = 0;
   virtual void MakeTopmost(Hwnd) = 0;
   // Showing makes the window visible and activates it.
   virtual void ShowWindow(Hwnd, bool show) = 0;

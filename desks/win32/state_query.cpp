@@ -1,17 +1,22 @@
 #include "desks/win32/state_query.h"
 
-#include <sstream>
-
+#include <algorithm>
 #include <cstring>
+#include <sstream>
 
 #include "commands/program.h"
 #include "desks/win32/desk_window.h"
 #include "platform/win32/picture_query.h"
+#include "platform/win32/query_answer.h"
 
 namespace mw::desk {
 
 namespace {
 constexpr const char* kStateQuerySelf = "mw.statequery";
+// Room for the state lines, which are a few hundred bytes unless the post
+// texts are long (the query is asked again with room enough then).
+constexpr std::size_t kStateRoom = 64 * 1024;
+constexpr UINT kAnswerWaitMs = 5000;
 }  // namespace
 
 StateQuery::StateQuery() {
@@ -19,6 +24,7 @@ StateQuery::StateQuery() {
   SetPropA(window_, kStateQuerySelf, this);
   queryId_ = RegisterWindowMessageA(kStateQueryName);
   pictureId_ = RegisterWindowMessageA(win32::kPictureQueryName);
+  answeredId_ = RegisterWindowMessageA(platform::kQueryAnsweredName);
 }
 
 StateQuery::~StateQuery() {
@@ -28,51 +34,63 @@ StateQuery::~StateQuery() {
 
 LRESULT CALLBACK StateQuery::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   auto* self = static_cast<StateQuery*>(GetPropA(hwnd, kStateQuerySelf));
-  if (msg == WM_COPYDATA && self && l) {
-    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(l);
-    if (data->dwData == self->queryId_ && data->lpData)
-      self->answer_.assign(static_cast<const char*>(data->lpData), data->cbData);
-    if (data->dwData == self->queryId_) self->answered_ = true;
-    if (data->dwData == self->pictureId_) self->TakePicture(data->lpData, data->cbData);
-    return 1;
+  if (self && msg == self->answeredId_ && self->answeredId_ != 0) {
+    if (self->posted_ && w == self->posted_->Tag()) self->answered_ = true;
+    return 0;
   }
   return DefWindowProcA(hwnd, msg, w, l);
 }
 
 bool StateQuery::PostBehind(HWND programWindow) {
   answered_ = false;
-  return PostMessageA(programWindow, queryId_, reinterpret_cast<WPARAM>(window_), 0) != 0;
+  posted_ = std::make_unique<AnswerRoom>(kStateRoom);
+  return posted_->Ready() && PostMessageA(programWindow, queryId_, reinterpret_cast<WPARAM>(window_),
+                                          static_cast<LPARAM>(posted_->Tag())) != 0;
 }
 
-// A header and its rows, whole, or nothing.
-void StateQuery::TakePicture(const void* data, std::size_t size) {
-  win32::PictureHeader header;
-  if (!data || size < sizeof header) return;
-  std::memcpy(&header, data, sizeof header);
-  if (header.width <= 0 || header.height <= 0 || header.width > 16384 || header.height > 16384) return;
-  platform::PixelRows rows(header.width, header.height);
-  if (size != sizeof header + rows.bytes.size()) return;
-  std::memcpy(rows.bytes.data(), static_cast<const char*>(data) + sizeof header, rows.bytes.size());
-  picture_ = std::move(rows);
-}
-
-std::optional<platform::PixelRows> StateQuery::AskPicture(HWND programWindow) {
-  picture_.reset();
-  DWORD_PTR ignored = 0;
-  SendMessageTimeoutA(programWindow, pictureId_, reinterpret_cast<WPARAM>(window_), 0, SMTO_NORMAL, 5000, &ignored);
-  std::optional<platform::PixelRows> taken = std::move(picture_);
-  picture_.reset();
-  return taken;
+// The query is sent, so that the program answers it as soon as it looks at
+// its messages, even inside a wait of its own; the answer is in the room by
+// the time the send returns.
+std::optional<std::string> StateQuery::AskWithRoom(HWND window, UINT query, std::size_t size) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const AnswerRoom room(size);
+    if (!room.Ready()) return std::nullopt;
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(window, query, reinterpret_cast<WPARAM>(window_), static_cast<LPARAM>(room.Tag()), SMTO_NORMAL,
+                        kAnswerWaitMs, &ignored);
+    if (std::optional<std::string> answer = room.Read()) return answer;
+    const std::size_t needed = sizeof(win32::AnswerHeader) + room.AnswerSize();
+    if (room.AnswerSize() == 0 || needed <= size) return std::nullopt;
+    size = needed;
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> StateQuery::Ask(HWND programWindow) {
-  answer_.clear();
-  DWORD_PTR ignored = 0;
-  SendMessageTimeoutA(programWindow, queryId_, reinterpret_cast<WPARAM>(window_), 0, SMTO_NORMAL, 5000, &ignored);
   std::vector<std::string> lines;
-  std::istringstream in(answer_);
+  std::istringstream in(AskWithRoom(programWindow, queryId_, kStateRoom).value_or(std::string()));
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// A header and its rows, whole, or nothing. The room is made for the window
+// as it stands (its rows and the header), and again larger if the window
+// grew meanwhile.
+std::optional<platform::PixelRows> StateQuery::AskPicture(HWND programWindow) {
+  RECT r{};
+  GetWindowRect(programWindow, &r);
+  const std::size_t width = static_cast<std::size_t>(std::max<LONG>(r.right - r.left, 1));
+  const std::size_t height = static_cast<std::size_t>(std::max<LONG>(r.bottom - r.top, 1));
+  const std::size_t room = sizeof(win32::AnswerHeader) + sizeof(win32::PictureHeader) + (width * 3 + 3) / 4 * 4 * height;
+  const std::optional<std::string> answer = AskWithRoom(programWindow, pictureId_, room);
+  win32::PictureHeader header;
+  if (!answer || answer->size() < sizeof header) return std::nullopt;
+  std::memcpy(&header, answer->data(), sizeof header);
+  if (header.width <= 0 || header.height <= 0 || header.width > 16384 || header.height > 16384) return std::nullopt;
+  platform::PixelRows rows(header.width, header.height);
+  if (answer->size() != sizeof header + rows.bytes.size()) return std::nullopt;
+  std::memcpy(rows.bytes.data(), answer->data() + sizeof header, rows.bytes.size());
+  return rows;
 }
 
 }  // namespace mw::desk

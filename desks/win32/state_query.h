@@ -1,15 +1,19 @@
 // The state query: the desk asks the running program for its state lines
-// (the registered message "Melowisp.StateQuery"), and the program answers
-// with WM_COPYDATA to the desk's own window. The picture query goes the same
-// way (platform/win32/picture_query.h). That window is no stand-in's: the
-// desk also opens the clipboard through it, and sends through it while no
-// chat client is open.
+// (the registered message "Melowisp.StateQuery"), and for one of its windows'
+// pictures (the picture query, platform/win32/picture_query.h). Each query
+// is asked as any program asks (platform/win32/query_answer.h): a room made
+// for its answer, the query naming the desk's own window, the answer read
+// from the room. That window is no stand-in's: the desk also opens the
+// clipboard through it, and sends through it while no chat client is open.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "desks/win32/answer_room.h"
 #include "platform/canvas_pixels.h"
 #include "platform/win32/windows_api.h"
 
@@ -37,13 +41,15 @@ class StateQuery {
 
  private:
   static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
-  void TakePicture(const void* data, std::size_t size);
+  // The query sent to the window, with a room of `size` bytes for its
+  // answer, and once more with a room as large as the answer said it needs;
+  // nullopt when it was not answered whole.
+  std::optional<std::string> AskWithRoom(HWND window, UINT query, std::size_t size);
 
   HWND window_ = nullptr;
-  UINT queryId_ = 0, pictureId_ = 0;
-  std::string answer_;
+  UINT queryId_ = 0, pictureId_ = 0, answeredId_ = 0;
+  std::unique_ptr<AnswerRoom> posted_;  // the room of the query PostBehind posted
   bool answered_ = false;
-  std::optional<platform::PixelRows> picture_;
 };
 
 }  // namespace mw::desk

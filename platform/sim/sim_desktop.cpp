@@ -178,6 +178,14 @@ bool SimDesktop::PostMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
   return true;
 }
 
+void SimDesktop::HandOverAnswer(Hwnd asker, std::uint32_t tag, std::string_view answer) {
+  const SimWindow* win = Window(asker);
+  if (!win || win->process == kProgramProcess) return;
+  answers_[asker] = HandedAnswer{tag, std::string(answer)};
+  PostMessage(asker, RegisterWindowMessage(platform::kQueryAnsweredName), tag,
+              static_cast<LParam>(answer.size()));
+}
+
 void SimDesktop::SetHung(Hwnd hwnd, bool hung) {
   SimWindow* w = Window(hwnd);
   if (!w) return;

@@ -133,6 +133,21 @@ class SimDesktop final : public platform::Desktop {
   // The side of the double-click rectangle at a scale: 4 pixels at 96 dots
   // per inch, as the system scales it.
   static int DoubleClickSize(int dpi) { return (4 * dpi + 48) / 96; }
+  // The messages the window takes also from programs at a lower integrity
+  // level (AllowMessage), in the order they were allowed.
+  std::vector<std::uint32_t> AllowedMessages(Hwnd window) const {
+    const auto it = allowed_.find(window);
+    return it == allowed_.end() ? std::vector<std::uint32_t>{} : it->second;
+  }
+  // The last answer handed over for the window's queries, with its tag.
+  struct HandedAnswer {
+    std::uint32_t tag = 0;
+    std::string text;
+  };
+  std::optional<HandedAnswer> AnswerFor(Hwnd asker) const {
+    const auto it = answers_.find(asker);
+    return it == answers_.end() ? std::nullopt : std::optional<HandedAnswer>(it->second);
+  }
   // Called when a message without a time limit is sent to a hung window: on a
   // real desktop the sender would wait until the window answers again.
   std::function<void(Hwnd)> onFrozen;
@@ -212,8 +227,12 @@ class SimDesktop final : public platform::Desktop {
   LResult CallWindowProc(platform::PrevProc, Hwnd, std::uint32_t msg, WParam, LParam) override;
   LResult DefWindowProc(Hwnd, std::uint32_t msg, WParam, LParam) override;
   std::uint32_t RegisterWindowMessage(std::string_view name) override;
-  // Every program runs at the same level here.
-  void AllowMessage(Hwnd, std::uint32_t) override {}
+  // Every program runs at the same level here; what a window would take
+  // from a lower one is kept for the tests to read (AllowedMessages).
+  void AllowMessage(Hwnd window, std::uint32_t msg) override { allowed_[window].push_back(msg); }
+  // The answer is kept for the asker (the last one for each window) and the
+  // asker's window is posted the notice, as on Windows.
+  void HandOverAnswer(Hwnd asker, std::uint32_t tag, std::string_view answer) override;
   void MakeTopmost(Hwnd) override;
   void ShowWindow(Hwnd, bool show) override;
   bool IsWindowVisible(Hwnd) override;
@@ -272,6 +291,8 @@ class SimDesktop final : public platform::Desktop {
   std::map<std::pair<Hwnd, unsigned>, TimerSlot> timers_;
   std::uint64_t timerGeneration_ = 0;
   std::map<std::string, std::uint32_t, std::less<>> registered_;
+  std::map<Hwnd, std::vector<std::uint32_t>> allowed_;
+  std::map<Hwnd, HandedAnswer> answers_;
   std::map<std::pair<Hwnd, std::uint32_t>, std::string> tray_;
   unsigned doubleClickMs_ = 500;
   std::string clipboard_;

@@ -4,9 +4,10 @@
 // window whole even where another window lies over it on the screen (under
 // Wine, without a window manager, the screen stacks windows in an order of
 // its own). The registered message kPictureQueryName goes to the window,
-// wParam naming the window that takes the answer: WM_COPYDATA tagged with the
-// message's number, holding a PictureHeader and then the pixels, 24-bit rows
-// (blue, green, red) padded to 4 bytes, the top row first.
+// and is answered as every query is (query_answer.h: wParam the asker's
+// window, lParam its tag): the answer is a PictureHeader and then the
+// pixels, 24-bit rows (blue, green, red) padded to 4 bytes, the top row
+// first.
 #pragma once
 
 #include <cstdint>

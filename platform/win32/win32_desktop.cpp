@@ -9,6 +9,7 @@
 #include "platform/win32/gdi/system_contrast.h"
 #include "platform/win32/gdi/window_pixels.h"
 #include "platform/win32/picture_query.h"
+#include "platform/win32/query_answer.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/facet_button_window.h"
 #include "platform/win32/wide_text.h"
@@ -89,29 +90,22 @@ bool FieldsHighContrast(bool readAgain = false) {
   return on;
 }
 
-// The window's picture of itself, painted up to date, to the window that
-// asked (picture_query.h). Any program may ask, naming any window: the
-// answer waits a bounded time, longer than a peer's message as it carries
-// every pixel of the window.
-constexpr unsigned kPictureAnswerTimeoutMs = 2000;
-
-void AnswerPictureQuery(HWND hwnd, UINT query, HWND asker) {
+// The window's picture of itself, painted up to date (picture_query.h): a
+// PictureHeader, then the rows.
+std::vector<std::uint8_t> TakePicture(HWND hwnd) {
   RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   const platform::PixelRows rows = platform::CopyWholeWindowPixels(hwnd);
   const PictureHeader header{rows.width, rows.height};
   std::vector<std::uint8_t> data(sizeof header + rows.bytes.size());
   std::memcpy(data.data(), &header, sizeof header);
   if (!rows.bytes.empty()) std::memcpy(data.data() + sizeof header, rows.bytes.data(), rows.bytes.size());
-  COPYDATASTRUCT record{query, static_cast<DWORD>(data.size()), data.data()};
-  DWORD_PTR ignored = 0;
-  SendMessageTimeoutW(asker, WM_COPYDATA, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&record),
-                      SMTO_NORMAL | SMTO_ABORTIFHUNG, kPictureAnswerTimeoutMs, &ignored);
+  return data;
 }
 
 LRESULT CALLBACK Trampoline(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   static const UINT pictureQuery = RegisterWindowMessageA(kPictureQueryName);
   if (msg == pictureQuery && pictureQuery != 0) {
-    AnswerPictureQuery(hwnd, pictureQuery, reinterpret_cast<HWND>(w));
+    HandOverAnswer(reinterpret_cast<HWND>(w), static_cast<std::uint32_t>(l), [hwnd] { return TakePicture(hwnd); });
     return 1;
   }
   if (msg == WM_CTLCOLORSTATIC && GetPropA(reinterpret_cast<HWND>(l), kCaptionColour)) {
@@ -490,6 +484,10 @@ LResult Win32Desktop::DefWindowProc(Hwnd hwnd, std::uint32_t msg, WParam w, LPar
 std::uint32_t Win32Desktop::RegisterWindowMessage(std::string_view name) {
   const std::string text(name);
   return RegisterWindowMessageA(text.c_str());
+}
+
+void Win32Desktop::HandOverAnswer(Hwnd asker, std::uint32_t tag, std::string_view answer) {
+  win32::HandOverAnswer(H(asker), tag, [answer] { return std::vector<std::uint8_t>(answer.begin(), answer.end()); });
 }
 
 // ChangeWindowMessageFilterEx (Windows 7 and later, looked up at run time);

@@ -50,6 +50,7 @@ class Win32Desktop final : public platform::Desktop {
   LResult DefWindowProc(Hwnd, std::uint32_t msg, WParam, LParam) override;
   std::uint32_t RegisterWindowMessage(std::string_view name) override;
   void AllowMessage(Hwnd window, std::uint32_t msg) override;
+  void HandOverAnswer(Hwnd asker, std::uint32_t tag, std::string_view answer) override;
   void MakeTopmost(Hwnd) override;
   void ShowWindow(Hwnd, bool show) override;
   bool IsWindowVisible(Hwnd) override;
