@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
+#include <utility>
 
 #include "desks/scenario/arguments.h"
 
@@ -487,6 +489,22 @@ std::optional<Action> ParseDoubleClick(const FirstWord& line, std::string* error
   return std::nullopt;
 }
 
+std::optional<Action> ParseFlood(const FirstWord& line, std::string* error) {
+  const FirstWord words = SplitFirstWord(line.rest);
+  constexpr std::pair<std::string_view, QueryFlood::Asker> kAskers[] = {
+      {"slow", QueryFlood::Slow}, {"other", QueryFlood::Other}, {"none", QueryFlood::None}};
+  QueryFlood flood;
+  const auto* asker = std::find_if(std::begin(kAskers), std::end(kAskers),
+                                   [&](const auto& a) { return a.first == words.word; });
+  if (asker != std::end(kAskers) && ParseSeconds(words.rest, kMaxFloodSeconds, &flood.seconds)) {
+    flood.asker = asker->second;
+    return flood;
+  }
+  *error = "flood takes slow, other or none, then a number of seconds from 0 to " +
+           std::to_string(static_cast<int>(kMaxFloodSeconds));
+  return std::nullopt;
+}
+
 // The standalone button's directives (button_action.h).
 std::optional<Action> ParseButton(const FirstWord& line, std::string* error) {
   if (auto button = ParseButtonAction(line.word, line.rest, error)) return *button;
@@ -510,6 +528,7 @@ constexpr Directive kDirectives[] = {
     {"decoy", "open, close, grab, hold on|off", ParseDecoy},
     {"resources", "", Bare<Resources>},
     {"tray", "restart", ParseTray},
+    {"flood", "slow|other|none SECONDS", ParseFlood},
     {"click", "Auto|Copy|Edit|Help|SetPost|Cancel|Title", ParseClick},
     {"close", "Form1|Form2", ParseClose},
     {"settings", "Stat|Initial|Song TEXT", ParseSettings},

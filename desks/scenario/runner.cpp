@@ -117,6 +117,7 @@ Runner::Then Runner::Carry(const Action& action) {
             then = HandOver();
           },
           [&](const DoubleClickTime& a) { desk_.SetDoubleClickTime(a.ms); },
+          [&](const QueryFlood& a) { desk_.FloodQueries(a); },
           [&](const auto& a) {
             static_assert(HasNoCaseInTheRunner<std::remove_cvref_t<decltype(a)>>::value,
                           "this Action has no case in Runner::Carry (desks/scenario/runner.cpp): add one "

@@ -102,6 +102,11 @@ class DeskActions {
   virtual void RestartTray() = 0;
   // The user's double-click time, in ms.
   virtual void SetDoubleClickTime(int ms) = 0;
+  // A program of the desk's own begins to ask the program's main window for
+  // its state (and, where there is one, the picture query) every
+  // kFloodIntervalSeconds for the flood's time, from now on, beside
+  // whatever the script goes on to do.
+  virtual void FloodQueries(const QueryFlood& flood) = 0;
   // A window's client size and scale, and where each of its controls is
   // (pixels of the client area), by identifier.
   struct ControlBox {

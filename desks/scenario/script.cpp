@@ -19,6 +19,7 @@ std::optional<std::string> CannotAct(const Action& action, bool programRunning) 
   if (const auto* k = std::get_if<KeysAction>(&action); k && k->window != "button") what = "keys";
   if (const auto* a = std::get_if<AccessibleQuery>(&action); a && a->target != "button") what = "accessible";
   if (std::holds_alternative<DpiChange>(action)) what = "dpi";
+  if (std::holds_alternative<QueryFlood>(action)) what = "flood";
   if (!what) return std::nullopt;
   return std::string(what) + ": Melowisp is not running (start it first)";
 }

@@ -120,6 +120,14 @@ struct SysColors {
 };
 // The notification area starts again, its icons gone: tray restart.
 struct TrayRestart {};
+// A program of its own asks Melowisp for its state and its main window's
+// picture every 0.1 s for a while, naming for the answers a window of its
+// own that takes its messages only every 1.9 s, the chat client's main
+// window, or no window: flood slow|other|none SECONDS.
+struct QueryFlood {
+  enum Asker { Slow, Other, None } asker = Slow;
+  double seconds = 0;
+};
 // The user's double-click time: doubleclick MS.
 struct DoubleClickTime {
   int ms = 500;
@@ -128,7 +136,7 @@ struct DoubleClickTime {
 using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, HostUnicode, Register, User,
                             CopyData, PlayerAction, SessionAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
                             State, Quit, Resources, KeysAction, Focused, AccessibleQuery, DpiChange, SysColors,
-                            TrayRestart, DoubleClickTime>;
+                            TrayRestart, DoubleClickTime, QueryFlood>;
 
 struct Step {
   int line = 0;
@@ -149,6 +157,8 @@ inline constexpr std::int64_t kMinSessionSongSeconds = 0;
 inline constexpr int kMinDpi = 48, kMaxDpi = 480;
 // The user's double-click time, in ms, as the system takes it.
 inline constexpr int kMinDoubleClickMs = 100, kMaxDoubleClickMs = 5000;
+// How long a query flood may last, and how often it asks.
+inline constexpr double kMaxFloodSeconds = 600, kFloodIntervalSeconds = 0.1;
 
 // The fields `state FIELD` may name; Form1 and Form2 name a window's sizes.
 bool IsStateField(std::string_view field);
@@ -161,7 +171,7 @@ std::vector<std::string> SelectStateLines(const std::vector<std::string>& lines,
 
 // Why the directive cannot act now, or nullopt when it can: what talks to
 // Melowisp (register, copydata, forge, click, close, settings, screenshot,
-// keys and accessible for its windows, dpi) needs it running, and start
+// keys and accessible for its windows, dpi, flood) needs it running, and start
 // needs it not yet running.
 std::optional<std::string> CannotAct(const Action& action, bool programRunning);
 

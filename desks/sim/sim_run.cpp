@@ -251,6 +251,29 @@ void SimRun::SendCopyData(const platform::CopyDataRecord& record) {
 
 // A window of another process sends it: a stranger's, unless it names the
 // chat client's.
+// The flood's asking program is a window of another process: `slow` stands
+// for the window that takes its messages only every 1.9 s as a hung one,
+// which takes them never. The simulated desktop has no picture query: the
+// flood asks for the state alone.
+void SimRun::FloodQueries(const scenario::QueryFlood& flood) {
+  Hwnd asker = 0;
+  if (flood.asker == scenario::QueryFlood::Slow) {
+    asker = desk_.CreateSimWindow("flood:class", "Flood", 0, kStrangerProcess, nullptr);
+    desk_.SetHung(asker, true);
+  } else if (flood.asker == scenario::QueryFlood::Other && peers_.host()) {
+    asker = peers_.host()->MainWindow();
+  }
+  const Hwnd main = ProgramWindow(false);
+  const std::uint32_t query = RegisterMessage(kStateQueryName);
+  const auto interval = static_cast<Micros>(scenario::kFloodIntervalSeconds * 1e6);
+  const auto until = desk_.Now() + static_cast<Micros>(flood.seconds * 1e6);
+  std::uint32_t tag = 0;
+  for (Micros at = desk_.Now(); at < until; at += interval) {
+    ++tag;
+    desk_.At(at, [this, main, query, asker, tag] { desk_.PostMessage(main, query, asker, tag); });
+  }
+}
+
 void SimRun::ForgeCopyData(const scenario::CopyData& data) {
   Hwnd sender = peers_.host() ? peers_.host()->MainWindow() : 0;
   if (!data.claimsHost) {

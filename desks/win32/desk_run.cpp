@@ -6,6 +6,7 @@
 #include "desks/win32/desk_window.h"
 #include "desks/win32/forger.h"
 #include "desks/win32/process_resources.h"
+#include "desks/win32/query_flood.h"
 #include "desks/win32/screenshot.h"
 #include "platform/sim/canvas/soft_canvas.h"
 #include "platform/text.h"
@@ -52,6 +53,7 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
 }
 
 DeskRun::~DeskRun() {
+  EndFloods();
   RestoreSystemColors();
   RestoreDoubleClickTime();
   stage_.reset();
@@ -67,6 +69,7 @@ bool DeskRun::RunScript(const std::vector<scenario::Step>& steps) {
   clock_.Begin();  // the scenario begins now, not when the desk began setting itself up
   runner_.Load(steps);
   runner_.Walk();
+  EndFloods();
   StopProgram();
   RestoreSystemColors();
   RestoreDoubleClickTime();
@@ -82,6 +85,7 @@ void DeskRun::PumpFor(double seconds) {
     MSG m;
     while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) win32::HandleMessage(m);
     watch_.Watch();
+    WatchHung();
     session_->Serve();
     const double remaining = deadline - clock_.Now();
     if (remaining <= 0) return;
@@ -221,6 +225,38 @@ bool DeskRun::Screenshot(platform::Hwnd window, const std::string& file, std::st
   if (SavePicture(*picture, file)) return true;
   error = "the picture could not be written";
   return false;
+}
+
+// --- Queries from another program
+
+void DeskRun::FloodQueries(const scenario::QueryFlood& flood) {
+  HWND target = MainWindow();
+  if (!target) return;
+  std::string error;
+  if (HANDLE process = StartQueryFlood(selfPath_, target, peers_.host() ? peers_.host()->MainWindow() : nullptr,
+                                       flood, error))
+    floods_.push_back(process);
+  else
+    Fail(error);
+}
+
+void DeskRun::EndFloods() {
+  for (HANDLE process : floods_) {
+    TerminateProcess(process, 0);  // one that has ended already is left as it is
+    WaitForSingleObject(process, 5000);
+    CloseHandle(process);
+  }
+  floods_.clear();
+}
+
+// A window whose thread has not looked at its messages for five seconds
+// counts as hung: the system would offer the user to end the program. No
+// other program may bring the program there.
+void DeskRun::WatchHung() {
+  HWND main = MainWindow();
+  if (hungSeen_ || !main || !IsHungAppWindow(main)) return;
+  hungSeen_ = true;
+  Fail("melowisp.exe's main window counted as hung");
 }
 
 // --- WM_COPYDATA

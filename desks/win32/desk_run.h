@@ -93,6 +93,11 @@ class DeskRun final : private scenario::DeskActions {
   void ChangeDpi(platform::Hwnd window, int dpi) override;
   void SetSystemColors(scenario::SysColors::Scheme scheme) override;
   void RestartTray() override { tray_->Restart(); }
+  void FloodQueries(const scenario::QueryFlood& flood) override;
+  // The floods still running end with the run.
+  void EndFloods();
+  // The program's main window must never count as hung.
+  void WatchHung();
   void SetDoubleClickTime(int ms) override;
   std::optional<Geometry> WindowGeometry(platform::Hwnd window) override;
   void SetWallClock(int secondsSinceMidnight) override;
@@ -124,6 +129,8 @@ class DeskRun final : private scenario::DeskActions {
   std::optional<UINT> savedDoubleClickMs_;              // none: the double-click time is untouched
   std::optional<ScenarioClock::Staging> staging_;
   double scenarioTime_ = 0;  // the waits so far, added up
+  std::vector<HANDLE> floods_;  // the query floods' processes
+  bool hungSeen_ = false;
   bool failed_ = false;
   bool scenarioError_ = false;
 };

@@ -11,6 +11,7 @@
 #include "desks/win32/desk_gallery.h"
 #include "desks/win32/desk_run.h"
 #include "desks/win32/forger.h"
+#include "desks/win32/query_flood.h"
 #include "desks/scenario/script.h"
 
 namespace {
@@ -25,6 +26,7 @@ std::string SelfPath() {
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--forge") == 0) return mw::desk::ForgeMain(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "--flood") == 0) return mw::desk::QueryFloodMain(argc, argv);
   if (argc >= 3 && std::strcmp(argv[1], "--gallery") == 0) return mw::desk::DrawGallery(argv[2]);
   bool verbose = false, timing = false;
   std::string file, program;

@@ -101,6 +101,9 @@ class LoggingDesk final : public DeskActions {
                                                        : "normal");
   }
   void RestartTray() override { log.push_back("tray restart"); }
+  void FloodQueries(const QueryFlood& flood) override {
+    log.push_back("flood " + std::to_string(flood.seconds));
+  }
   void SetDoubleClickTime(int ms) override { log.push_back("doubleclick " + std::to_string(ms)); }
   std::optional<Geometry> WindowGeometry(platform::Hwnd window) override {
     if (window != kMain) return std::nullopt;
@@ -347,6 +350,7 @@ TEST_F(RunnerTest, AStepThatCannotActEndsTheScriptNamingItsLine) {
       {"copydata ext 00\n", {"refused line 1: copydata: Melowisp is not running (start it first)"}},
       {"forge ext 00\n", {"refused line 1: forge: Melowisp is not running (start it first)"}},
       {"screenshot x.png\n", {"refused line 1: screenshot: Melowisp is not running (start it first)"}},
+      {"flood slow 1\n", {"refused line 1: flood: Melowisp is not running (start it first)"}},
   };
   for (const auto& c : cases) {
     LoggingDesk desk;

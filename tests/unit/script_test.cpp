@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 
 #include "desks/scenario/script.h"
 
@@ -97,6 +98,13 @@ TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
   std::string error;
   auto read = [&error](const char* line) { return ParseLine(line, &error); };
   EXPECT_TRUE(std::holds_alternative<TrayRestart>(*read("tray restart"))) << error;
+  for (const auto& [line, asker, seconds] : {std::tuple{"flood slow 20", QueryFlood::Slow, 20.0},
+                                             std::tuple{"flood other 0.5", QueryFlood::Other, 0.5},
+                                             std::tuple{"flood none 600", QueryFlood::None, 600.0}}) {
+    const auto flood = std::get<QueryFlood>(*read(line));
+    EXPECT_EQ(flood.asker, asker) << line;
+    EXPECT_EQ(flood.seconds, seconds) << line;
+  }
   EXPECT_EQ(std::get<DoubleClickTime>(*read("doubleclick 900")).ms, 900) << error;
   for (const char* field : {"Stat", "Song", "Initial"})
     EXPECT_EQ(std::get<AccessibleQuery>(*read((std::string("accessible ") + field).c_str())).target, field) << error;
@@ -107,6 +115,11 @@ TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
       {"tray", "tray takes restart"},
       {"tray restart now", "tray takes restart"},
       {"tray start", "tray takes restart"},
+      {"flood", "flood takes slow, other or none"},
+      {"flood slow", "flood takes slow, other or none"},
+      {"flood fast 20", "flood takes slow, other or none"},
+      {"flood slow 601", "flood takes slow, other or none"},
+      {"flood none -1", "flood takes slow, other or none"},
       {"doubleclick", "doubleclick needs"},
       {"doubleclick slow", "doubleclick needs"},
       {"accessible Title", "Stat, Song, Initial"},
