@@ -4,6 +4,7 @@
 // virtual clock). The program reaches the desktop only through Desk().
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +36,13 @@ struct CopyDataRecord {
 // How long the desktop waits for another program's window to answer before it
 // counts the window as hung.
 inline constexpr unsigned kPeerTimeoutMs = 200;
+
+// A call into another program that the window system makes wait without a
+// limit of its own (the notification area's requests, say) is waited for
+// kPeerTimeoutMs at most, and not at all behind an earlier one that is still
+// waiting: at most this many wait behind the one in progress, the oldest
+// giving way.
+inline constexpr std::size_t kMaxWaitingPeerCalls = 8;
 
 // The message a window that asked the program something is posted once the
 // answer is there (HandOverAnswer).
@@ -156,7 +164,8 @@ class Desktop {
   // Enables or disables a window. The window is told (WM_ENABLE) and answers
   // before this returns; a window of another program that does not answer
   // within kPeerTimeoutMs is left as it is, so that a hung peer cannot hold
-  // the program.
+  // the program, and one that stops answering after that is changed once it
+  // answers again, the program waiting for it kPeerTimeoutMs at most.
   virtual void EnableWindow(Hwnd, bool enable) = 0;
   virtual ProcessId WindowProcess(Hwnd) = 0;
   virtual std::string ClassName(Hwnd, std::size_t bufferSize) = 0;
@@ -236,10 +245,16 @@ class Desktop {
   // --- shell: the notification area (NIM_ADD, NIM_DELETE) and the clipboard.
   // The icon of a record that holds ProgramIcon() is shown at the
   // notification area's small-icon size for the scale of the record's
-  // window, as it is at each request.
+  // window, as it is at each request. The notification area's answer is
+  // waited for kPeerTimeoutMs at most, and not at all while it has not yet
+  // answered a request before this one (false then: the request is made
+  // once it has); requests are made in order.
   virtual bool NotifyIcon(std::uint32_t message, const TrayIconRecord& record) = 0;
   virtual std::uintptr_t ProgramIcon() = 0;
-  // Empties the clipboard and puts the text on it.
+  // Empties the clipboard and puts the text on it, waiting kPeerTimeoutMs at
+  // most for the clipboard's last owner to let it go (on Windows, its
+  // WM_DESTROYCLIPBOARD), and not at all while it has not let go for the copy
+  // before this one.
   virtual void SetClipboardText(std::string_view text) = 0;
 
   // --- timers: WM_TIMER with wParam = id reaches the window's procedure.

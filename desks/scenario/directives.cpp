@@ -477,7 +477,8 @@ std::optional<Action> ParseSysColors(const FirstWord& line, std::string* error) 
 
 std::optional<Action> ParseTray(const FirstWord& line, std::string* error) {
   if (line.rest == "restart") return TrayRestart{};
-  *error = "tray takes restart";
+  if (line.rest == "hang on" || line.rest == "hang off") return TrayHang{line.rest == "hang on"};
+  *error = "tray takes restart, or hang on or off";
   return std::nullopt;
 }
 
@@ -527,7 +528,7 @@ constexpr Directive kDirectives[] = {
     {"vox", "open N, close, disable K", ParseVox},
     {"decoy", "open, close, grab, hold on|off", ParseDecoy},
     {"resources", "", Bare<Resources>},
-    {"tray", "restart", ParseTray},
+    {"tray", "restart, hang on|off", ParseTray},
     {"flood", "slow|other|none SECONDS", ParseFlood},
     {"click", "Auto|Copy|Edit|Help|SetPost|Cancel|Title", ParseClick},
     {"close", "Form1|Form2", ParseClose},

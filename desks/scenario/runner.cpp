@@ -116,6 +116,7 @@ Runner::Then Runner::Carry(const Action& action) {
             desk_.RestartTray();
             then = HandOver();
           },
+          [&](const TrayHang& a) { desk_.HangTray(a.on); },
           [&](const DoubleClickTime& a) { desk_.SetDoubleClickTime(a.ms); },
           [&](const QueryFlood& a) { desk_.FloodQueries(a); },
           [&](const auto& a) {

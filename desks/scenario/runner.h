@@ -100,6 +100,9 @@ class DeskActions {
   // The notification area starts again: its icons are gone, and every
   // top-level window is told ("TaskbarCreated").
   virtual void RestartTray() = 0;
+  // The notification area stops answering requests, which wait, or answers
+  // again, the requests that waited first.
+  virtual void HangTray(bool on) = 0;
   // The user's double-click time, in ms.
   virtual void SetDoubleClickTime(int ms) = 0;
   // A program of the desk's own begins to ask the program's main window for

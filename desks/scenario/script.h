@@ -120,6 +120,9 @@ struct SysColors {
 };
 // The notification area starts again, its icons gone: tray restart.
 struct TrayRestart {};
+// The notification area stops answering requests (on), or answers again,
+// the requests that waited first (off): tray hang on|off.
+struct TrayHang { bool on; };
 // A program of its own asks Melowisp for its state and its main window's
 // picture every 0.1 s for a while, naming for the answers a window of its
 // own that takes its messages only every 1.9 s, the chat client's main
@@ -136,7 +139,7 @@ struct DoubleClickTime {
 using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, HostUnicode, Register, User,
                             CopyData, PlayerAction, SessionAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
                             State, Quit, Resources, KeysAction, Focused, AccessibleQuery, DpiChange, SysColors,
-                            TrayRestart, DoubleClickTime, QueryFlood>;
+                            TrayRestart, TrayHang, DoubleClickTime, QueryFlood>;
 
 struct Step {
   int line = 0;

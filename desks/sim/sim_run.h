@@ -72,6 +72,7 @@ class SimRun final : private scenario::DeskActions {
   void ChangeDpi(Hwnd window, int dpi) override { desk_.ChangeDpi(window, dpi); }
   void SetSystemColors(scenario::SysColors::Scheme scheme) override;
   void RestartTray() override { desk_.RestartTray(); }
+  void HangTray(bool on) override { desk_.SetTrayHung(on); }
   void FloodQueries(const scenario::QueryFlood& flood) override;
   void SetDoubleClickTime(int ms) override { desk_.SetDoubleClickTime(static_cast<unsigned>(ms)); }
   std::optional<Geometry> WindowGeometry(Hwnd window) override;

@@ -43,9 +43,7 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
           }),
       runner_(*this, peers_) {
   transcript.SetClock([this] { return clock_.ScenarioNow(); });
-  tray_ = std::make_unique<DeskTray>(
-      [this](std::string_view kind, std::string_view text) { Report(kind, text); },
-      [this](HWND window, int width, int height) { CheckTrayIcon(window, width, height); });
+  tray_ = std::make_unique<DeskTray>([this](std::string_view kind, std::string_view text) { Report(kind, text); });
   session_ = std::make_unique<DeskSession>(
       [this](std::string_view kind, std::string_view text) { Report(kind, text); }, clock_);
   stage_ = std::make_unique<DeskButtonStage>(
@@ -86,6 +84,8 @@ void DeskRun::PumpFor(double seconds) {
     while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) win32::HandleMessage(m);
     watch_.Watch();
     WatchHung();
+    if (tray_)
+      for (const DeskTray::IconAdded& icon : tray_->TakeIconsAdded()) CheckTrayIcon(icon.window, icon.width, icon.height);
     session_->Serve();
     const double remaining = deadline - clock_.Now();
     if (remaining <= 0) return;

@@ -93,6 +93,7 @@ class DeskRun final : private scenario::DeskActions {
   void ChangeDpi(platform::Hwnd window, int dpi) override;
   void SetSystemColors(scenario::SysColors::Scheme scheme) override;
   void RestartTray() override { tray_->Restart(); }
+  void HangTray(bool on) override { tray_->Hang(on); }
   void FloodQueries(const scenario::QueryFlood& flood) override;
   // The floods still running end with the run.
   void EndFloods();

@@ -16,15 +16,29 @@ constexpr std::size_t kTipChars = 128;
 constexpr std::size_t kIconWidthOffset = 944;
 }  // namespace
 
-DeskTray::DeskTray(standins::Reporter report, IconAdded iconAdded)
-    : report_(std::move(report)), iconAdded_(std::move(iconAdded)) {
-  window_ = CreateDeskWindow("Shell_TrayWnd", Proc, "", WS_POPUP, {0, 0, 1, 1}, WS_EX_TOOLWINDOW);
-  SetPropA(window_, kSelf, this);
+DeskTray::DeskTray(standins::Reporter report) : report_(std::move(report)) {
+  thread_.Do([this] {
+    window_ = CreateDeskWindow("Shell_TrayWnd", Proc, "", WS_POPUP, {0, 0, 1, 1}, WS_EX_TOOLWINDOW);
+    SetPropA(window_, kSelf, this);
+  });
 }
 
+// A request that waited while it hung, from a program that has ended since,
+// comes as it closes: it is no part of the run.
 DeskTray::~DeskTray() {
-  RemovePropA(window_, kSelf);
-  DestroyWindow(window_);
+  closing_ = true;
+  thread_.Hang(false);
+  thread_.Do([this] {
+    RemovePropA(window_, kSelf);
+    DestroyWindow(window_);
+  });
+}
+
+std::vector<DeskTray::IconAdded> DeskTray::TakeIconsAdded() {
+  const std::lock_guard<std::mutex> lock(iconsAddedMutex_);
+  std::vector<IconAdded> taken;
+  taken.swap(iconsAdded_);
+  return taken;
 }
 
 LRESULT CALLBACK DeskTray::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
@@ -36,7 +50,7 @@ LRESULT CALLBACK DeskTray::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
 }
 
 void DeskTray::Restart() {
-  icons_.clear();
+  thread_.Do([this] { icons_.clear(); });
   PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
 }
 
@@ -51,16 +65,18 @@ bool DeskTray::Request(DWORD message, const COPYDATASTRUCT& data) {
   const std::string tip = Utf8(tipWide);
   const auto key = std::make_pair(window, id);
   bool ok = false;
+  if (closing_) return ok;
   if (message == NIM_ADD) {
     const HWND owner = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
     ok = window != 0 && IsWindow(owner) && !icons_.count(key);
     if (ok) icons_[key] = true;
     report_("tray", std::string("add ") + tip + (ok ? " ok" : " refused"));
-    if (iconAdded_ && data.cbData >= kIconWidthOffset + 8) {
+    if (data.cbData >= kIconWidthOffset + 8) {
       std::uint32_t width = 0, height = 0;
       std::memcpy(&width, bytes + kIconWidthOffset, 4);
       std::memcpy(&height, bytes + kIconWidthOffset + 4, 4);
-      iconAdded_(owner, static_cast<int>(width), static_cast<int>(height));
+      const std::lock_guard<std::mutex> lock(iconsAddedMutex_);
+      iconsAdded_.push_back({owner, static_cast<int>(width), static_cast<int>(height)});
     }
   } else if (message == NIM_DELETE) {
     ok = icons_.erase(key) == 1;

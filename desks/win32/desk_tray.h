@@ -4,7 +4,8 @@
 // is refused, and so is the delete of an icon it does not have. Each request
 // is reported as "tray add TIP ok|refused" or "tray delete ok|refused".
 // Restarted, as Explorer is, it forgets every icon and tells every top-level
-// window ("TaskbarCreated").
+// window ("TaskbarCreated"). It runs on a thread of its own, as Explorer is
+// a program of its own, and can stop answering (hang) and answer again.
 //
 // The requests arrive as WM_COPYDATA (dwData: the NIM_ message) carrying the
 // shell's record: window (32 bits), identifier, flags, callback message, then
@@ -12,36 +13,52 @@
 // image, which the desk hears of with each add.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 #include "platform/win32/windows_api.h"
 #include "desks/standins/chat_client.h"
+#include "desks/win32/window_thread.h"
 
 namespace mw::desk {
 
 class DeskTray {
  public:
-  // `iconAdded` hears of each icon added: its window and its image's width
-  // and height in pixels.
-  using IconAdded = std::function<void(HWND window, int width, int height)>;
-  DeskTray(standins::Reporter report, IconAdded iconAdded);
+  explicit DeskTray(standins::Reporter report);
   ~DeskTray();
 
   // The notification area starts again: every icon is gone, and every
   // top-level window is posted "TaskbarCreated" (posted: a window that does
   // not answer holds nothing up).
   void Restart();
+  // It stops answering requests, or answers again (the requests that waited
+  // first, in their order).
+  void Hang(bool on) { thread_.Hang(on); }
+  // Each icon added since the last call: its window, and its image's width
+  // and height in pixels.
+  struct IconAdded {
+    HWND window;
+    int width, height;
+  };
+  std::vector<IconAdded> TakeIconsAdded();
 
  private:
   static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
   bool Request(DWORD message, const COPYDATASTRUCT& data);
 
   standins::Reporter report_;
-  IconAdded iconAdded_;
+  WindowThread thread_;
   HWND window_ = nullptr;
+  // The tray's thread's own:
   std::map<std::pair<std::uint32_t, std::uint32_t>, bool> icons_;
+  std::atomic<bool> closing_{false};  // what comes while it closes is not reported
+  // Shared with the desk's thread:
+  std::mutex iconsAddedMutex_;
+  std::vector<IconAdded> iconsAdded_;
 };
 
 }  // namespace mw::desk

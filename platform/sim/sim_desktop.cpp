@@ -571,7 +571,30 @@ void SimDesktop::DeliverKey(Hwnd top, std::uint32_t msg, WParam w, std::int16_t 
   if (SimWindow* c = Window(target); c && !c->hung) Dispatch(target, msg, w, 0);
 }
 
+// As the Windows desktop asks it (platform::kMaxWaitingPeerCalls): the
+// program waits for a request kPeerTimeoutMs when it is the only one, and
+// not at all behind another; the oldest waiting request gives way to a new
+// one beyond the limit.
 bool SimDesktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRecord& record) {
+  if (!trayHung_) return TrayRequest(message, record);
+  if (trayWaiting_.empty())
+    now_ += static_cast<Micros>(platform::kPeerTimeoutMs) * 1000;
+  else if (trayWaiting_.size() > platform::kMaxWaitingPeerCalls)
+    trayWaiting_.erase(trayWaiting_.begin() + 1);
+  trayWaiting_.emplace_back(message, record);
+  return false;
+}
+
+void SimDesktop::SetTrayHung(bool hung) {
+  trayHung_ = hung;
+  if (hung) return;
+  std::vector<std::pair<std::uint32_t, platform::TrayIconRecord>> waiting;
+  waiting.swap(trayWaiting_);
+  for (const auto& [message, record] : waiting)
+    if (Window(record.hWnd)) TrayRequest(message, record);
+}
+
+bool SimDesktop::TrayRequest(std::uint32_t message, const platform::TrayIconRecord& record) {
   const auto key = std::make_pair(record.hWnd, record.uID);
   const std::string tip(record.szTip, ::strnlen(record.szTip, sizeof record.szTip));
   bool ok = false;
@@ -586,8 +609,9 @@ bool SimDesktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRecor
   return ok;
 }
 
+// A hung notification area cannot start again: its icons stay.
 void SimDesktop::RestartTray() {
-  tray_.clear();
+  if (!trayHung_) tray_.clear();
   const std::uint32_t created = RegisterWindowMessage("TaskbarCreated");
   std::vector<Hwnd> tops;
   for (const auto& [hwnd, w] : windows_)

@@ -127,6 +127,10 @@ class SimDesktop final : public platform::Desktop {
   // gone, and every top-level window is posted the registered message
   // "TaskbarCreated".
   void RestartTray();
+  // The notification area stops answering, or answers again: the requests
+  // that waited meanwhile are then taken in their order, but for those of a
+  // window that has gone (its program ended, and with it the wait).
+  void SetTrayHung(bool hung);
   // The user's double-click time (the system's default: 500 ms).
   void SetDoubleClickTime(unsigned ms) { doubleClickMs_ = ms; }
   unsigned DoubleClickTime() const { return doubleClickMs_; }
@@ -294,6 +298,11 @@ class SimDesktop final : public platform::Desktop {
   std::map<Hwnd, std::vector<std::uint32_t>> allowed_;
   std::map<Hwnd, HandedAnswer> answers_;
   std::map<std::pair<Hwnd, std::uint32_t>, std::string> tray_;
+  bool TrayRequest(std::uint32_t message, const platform::TrayIconRecord& record);
+  bool trayHung_ = false;
+  // The requests a hung notification area has not taken, the first the one
+  // it is being asked.
+  std::vector<std::pair<std::uint32_t, platform::TrayIconRecord>> trayWaiting_;
   unsigned doubleClickMs_ = 500;
   std::string clipboard_;
   struct MediaManager {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/critical_section.h"
 #include "platform/win32/media_session_api.h"
 #include "platform/win32/wide_text.h"
 
@@ -107,30 +108,6 @@ bool Begin(HRESULT started, Ref<IAsyncOperation>& operation, Pending& pending,
 }
 
 enum class Outcome { Running, Done, Failed };
-
-// The snapshot's lock: a critical section, which cannot fail, where
-// std::mutex would bring the library's system_error machinery into the
-// program for a throw that never happens here.
-class Section {
- public:
-  Section() { InitializeCriticalSection(&section_); }
-  ~Section() { DeleteCriticalSection(&section_); }
-  Section(const Section&) = delete;
-  Section& operator=(const Section&) = delete;
-  class Held {
-   public:
-    explicit Held(Section& s) : s_(s) { EnterCriticalSection(&s_.section_); }
-    ~Held() { LeaveCriticalSection(&s_.section_); }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-
-   private:
-    Section& s_;
-  };
-
- private:
-  CRITICAL_SECTION section_;
-};
 
 // Done with the operation, whether or not it has ended: one still running
 // is cancelled before it is closed.

@@ -244,14 +244,21 @@ bool Win32Desktop::PostMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l)
   return PostMessageA(H(hwnd), msg, w, l) != 0;
 }
 
-// EnableWindow waits for the window's answer to WM_ENABLE without a limit;
-// a window of another thread is asked first whether it answers at all.
+// EnableWindow waits for the window's answer to WM_ENABLE without a limit.
+// A window of another thread is asked first whether it answers at all, and
+// then enabled by the worker, which the window thread waits for a bounded
+// time: one that stops answering in between is enabled once it answers.
 void Win32Desktop::EnableWindow(Hwnd hwnd, bool enable) {
-  if (GetWindowThreadProcessId(H(hwnd), nullptr) != GetCurrentThreadId()) {
-    DWORD_PTR ignored = 0;
-    if (!SendBounded(H(hwnd), WM_NULL, 0, 0, platform::kPeerTimeoutMs, &ignored, false)) return;
+  if (GetWindowThreadProcessId(H(hwnd), nullptr) == GetCurrentThreadId()) {
+    ::EnableWindow(H(hwnd), enable);
+    return;
   }
-  ::EnableWindow(H(hwnd), enable);
+  DWORD_PTR ignored = 0;
+  if (!SendBounded(H(hwnd), WM_NULL, 0, 0, platform::kPeerTimeoutMs, &ignored, false)) return;
+  enableCalls_.Run([hwnd, enable] {
+    ::EnableWindow(H(hwnd), enable);
+    return true;
+  });
 }
 
 platform::ProcessId Win32Desktop::WindowProcess(Hwnd hwnd) {
@@ -417,7 +424,7 @@ bool Win32Desktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRec
   const std::wstring tip = Wide(std::string_view(record.szTip, ::strnlen(record.szTip, sizeof record.szTip)));
   static_assert(std::size(data.szTip) >= sizeof record.szTip);
   std::copy(tip.begin(), tip.end(), data.szTip);
-  return Shell_NotifyIconW(message, &data) != 0;
+  return trayCalls_.Run([message, data]() mutable { return Shell_NotifyIconW(message, &data) != 0; });
 }
 
 std::uintptr_t Win32Desktop::ProgramIcon() {
@@ -448,15 +455,17 @@ void PutOnClipboard(UINT format, const T* data, std::size_t count) {
 }  // namespace
 
 // The text goes on as Unicode, and in the system code page beside it for
-// programs that read only that form.
+// programs that read only that form. Emptying the clipboard waits for its
+// last owner to let it go (WM_DESTROYCLIPBOARD): the worker waits.
 void Win32Desktop::SetClipboardText(std::string_view text) {
-  if (!OpenClipboard(nullptr)) return;
-  EmptyClipboard();
-  const std::wstring wide = Wide(text);
-  PutOnClipboard(CF_UNICODETEXT, wide.data(), wide.size());
-  const std::string ansi = ToSystemCodePage(text);
-  PutOnClipboard(CF_TEXT, ansi.data(), ansi.size());
-  CloseClipboard();
+  clipboardCalls_.Run([wide = Wide(text), ansi = ToSystemCodePage(text)] {
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    PutOnClipboard(CF_UNICODETEXT, wide.data(), wide.size());
+    PutOnClipboard(CF_TEXT, ansi.data(), ansi.size());
+    CloseClipboard();
+    return true;
+  });
 }
 
 void Win32Desktop::DestroyWindow(Hwnd hwnd) { ::DestroyWindow(H(hwnd)); }

@@ -6,6 +6,7 @@
 
 #include "platform/desktop.h"
 #include "platform/proc_chain.h"
+#include "platform/win32/bounded_calls.h"
 #include "platform/win32/media_sessions.h"
 
 namespace mw::win32 {
@@ -79,6 +80,9 @@ class Win32Desktop final : public platform::Desktop {
                         platform::WndProc proc);
   double ticksPerSecond_ = 1;
   MediaSessions media_;
+  // What waits on another program without a limit of its own, each on a
+  // worker of its own (bounded_calls.h).
+  BoundedCalls trayCalls_, enableCalls_, clipboardCalls_;
 };
 
 }  // namespace mw::win32

@@ -101,6 +101,7 @@ class LoggingDesk final : public DeskActions {
                                                        : "normal");
   }
   void RestartTray() override { log.push_back("tray restart"); }
+  void HangTray(bool on) override { log.push_back(on ? "tray hang on" : "tray hang off"); }
   void FloodQueries(const QueryFlood& flood) override {
     log.push_back("flood " + std::to_string(flood.seconds));
   }

@@ -98,6 +98,8 @@ TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
   std::string error;
   auto read = [&error](const char* line) { return ParseLine(line, &error); };
   EXPECT_TRUE(std::holds_alternative<TrayRestart>(*read("tray restart"))) << error;
+  EXPECT_TRUE(std::get<TrayHang>(*read("tray hang on")).on) << error;
+  EXPECT_FALSE(std::get<TrayHang>(*read("tray hang off")).on) << error;
   for (const auto& [line, asker, seconds] : {std::tuple{"flood slow 20", QueryFlood::Slow, 20.0},
                                              std::tuple{"flood other 0.5", QueryFlood::Other, 0.5},
                                              std::tuple{"flood none 600", QueryFlood::None, 600.0}}) {
@@ -112,9 +114,11 @@ TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
     const char* line;
     const char* says;
   } bad[] = {
-      {"tray", "tray takes restart"},
-      {"tray restart now", "tray takes restart"},
-      {"tray start", "tray takes restart"},
+      {"tray", "tray takes restart, or hang"},
+      {"tray restart now", "tray takes restart, or hang"},
+      {"tray start", "tray takes restart, or hang"},
+      {"tray hang", "tray takes restart, or hang"},
+      {"tray hang maybe", "tray takes restart, or hang"},
       {"flood", "flood takes slow, other or none"},
       {"flood slow", "flood takes slow, other or none"},
       {"flood fast 20", "flood takes slow, other or none"},

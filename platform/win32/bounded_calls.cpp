@@ -1,0 +1,131 @@
+#include "platform/win32/bounded_calls.h"
+
+#include <process.h>
+
+#include <deque>
+
+#include "platform/desktop.h"
+#include "platform/win32/critical_section.h"
+
+namespace mw::win32 {
+
+struct BoundedCalls::Worker {
+  // A call, and whether and how it has run, shared by the window thread and
+  // the worker.
+  struct Job {
+    std::function<bool()> call;
+    HANDLE done = nullptr;  // set once it has run
+    bool result = false;
+    ~Job() {
+      if (done) CloseHandle(done);
+    }
+  };
+
+  Section mutex;
+  std::deque<std::shared_ptr<Job>> waiting;
+  std::shared_ptr<Job> running;
+  bool stop = false;
+  HANDLE wake = nullptr;  // a call, or the end
+
+  ~Worker() {
+    if (wake) CloseHandle(wake);
+  }
+
+  void Run() {
+    for (;;) {
+      std::shared_ptr<Job> job;
+      {
+        const Section::Held lock(mutex);
+        if (stop) return;
+        if (!waiting.empty()) {
+          job = waiting.front();
+          waiting.pop_front();
+        }
+        running = job;
+      }
+      if (!job) {
+        WaitForSingleObject(wake, INFINITE);
+        continue;
+      }
+      job->result = job->call();
+      {
+        const Section::Held lock(mutex);
+        running.reset();
+      }
+      SetEvent(job->done);
+    }
+  }
+};
+
+namespace {
+
+unsigned __stdcall RunCalls(void* arg) {
+  auto* owned = static_cast<std::shared_ptr<BoundedCalls::Worker>*>(arg);
+  const std::shared_ptr<BoundedCalls::Worker> worker = *owned;
+  delete owned;
+  worker->Run();
+  return 0;
+}
+
+// Waits for the event until the deadline, handling the messages other
+// threads send to this one meanwhile, as a thread inside SendMessageTimeout
+// does (posted messages wait).
+bool AwaitDone(HANDLE done, DWORD timeoutMs) {
+  const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+  for (;;) {
+    const ULONGLONG now = GetTickCount64();
+    const DWORD left = now >= deadline ? 0 : static_cast<DWORD>(deadline - now);
+    const DWORD woke = MsgWaitForMultipleObjectsEx(1, &done, left, QS_SENDMESSAGE, 0);
+    if (woke == WAIT_OBJECT_0) return true;
+    if (woke != WAIT_OBJECT_0 + 1) return false;  // the time is up, or the wait failed
+    MSG m;
+    PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
+}
+
+}  // namespace
+
+BoundedCalls::BoundedCalls() : worker_(std::make_shared<Worker>()) {
+  worker_->wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+}
+
+// An idle worker ends at once; one inside a call is not waited for.
+BoundedCalls::~BoundedCalls() {
+  bool busy = false;
+  {
+    const Section::Held lock(worker_->mutex);
+    worker_->stop = true;
+    busy = worker_->running != nullptr;
+  }
+  if (worker_->wake) SetEvent(worker_->wake);
+  if (thread_) {
+    if (!busy) WaitForSingleObject(thread_, platform::kPeerTimeoutMs);
+    CloseHandle(thread_);
+  }
+}
+
+// Without its events, or its thread, the call is made here, as it was
+// before there was a worker.
+bool BoundedCalls::Run(std::function<bool()> call) {
+  auto job = std::make_shared<Worker::Job>();
+  job->done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (worker_->wake && job->done && !thread_) {
+    auto* arg = new std::shared_ptr<Worker>(worker_);
+    thread_ = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, RunCalls, arg, 0, nullptr));
+    if (!thread_) delete arg;
+  }
+  if (!thread_ || !job->done) return call();
+  job->call = std::move(call);
+  bool behind = false;
+  {
+    const Section::Held lock(worker_->mutex);
+    behind = worker_->running || !worker_->waiting.empty();
+    if (worker_->waiting.size() >= platform::kMaxWaitingPeerCalls) worker_->waiting.pop_front();
+    worker_->waiting.push_back(job);
+  }
+  SetEvent(worker_->wake);
+  if (behind) return false;
+  return AwaitDone(job->done, platform::kPeerTimeoutMs) && job->result;
+}
+
+}  // namespace mw::win32
