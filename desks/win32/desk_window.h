@@ -4,6 +4,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,13 @@ inline std::string WindowTextOf(HWND hwnd) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(std::max(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size())), 0)));
   return Utf8(text);
+}
+
+// A window handle on the command line of the desk's second processes (the
+// forger, the query flood): in decimal.
+inline std::string HandleText(HWND hwnd) { return std::to_string(reinterpret_cast<std::uintptr_t>(hwnd)); }
+inline HWND HandleOf(const char* arg) {
+  return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoull(arg, nullptr, 10)));
 }
 
 struct WindowPlace {

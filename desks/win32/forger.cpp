@@ -25,12 +25,6 @@ std::string Hex(const std::string& bytes) {
   return hex;
 }
 
-std::string HandleText(HWND hwnd) { return std::to_string(reinterpret_cast<std::uintptr_t>(hwnd)); }
-
-HWND HandleOf(const char* arg) {
-  return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoull(arg, nullptr, 10)));
-}
-
 bool Running(HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_TIMEOUT; }
 
 }  // namespace

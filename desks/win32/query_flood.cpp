@@ -8,6 +8,7 @@
 #include "commands/program.h"
 #include "desks/win32/answer_room.h"
 #include "desks/win32/desk_window.h"
+#include "desks/win32/state_query.h"
 #include "platform/win32/picture_query.h"
 
 namespace mw::desk {
@@ -18,17 +19,11 @@ constexpr const char* kAskers[] = {"slow", "other", "none"};  // in the order of
 // The slow window's thread looks at its messages this often: seldom, but
 // within the five seconds after which the system would count it as hung.
 constexpr double kSlowPumpSeconds = 1.9;
-// Room for the answers: the state lines, and a picture of a window up to
-// 2048 by 1536 pixels (the main window is far smaller at every scale).
-constexpr std::size_t kStateRoom = 64 * 1024, kPictureRoom = 2048 * 1536 * 3 + 4096;
+// Room for a picture of a window up to 2048 by 1536 pixels (the main window
+// is far smaller at every scale).
+constexpr std::size_t kPictureRoom = 2048 * 1536 * 3 + 4096;
 
-std::string HandleText(HWND hwnd) { return std::to_string(reinterpret_cast<std::uintptr_t>(hwnd)); }
-
-HWND HandleOf(const char* arg) {
-  return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoull(arg, nullptr, 10)));
-}
-
-double Seconds() {
+double FloodSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -58,21 +53,21 @@ int QueryFloodMain(int argc, char** argv) {
   const HWND named = asker == "slow" ? own : asker == "other" ? other : nullptr;
   DWORD process = GetCurrentProcessId();
   if (named) GetWindowThreadProcessId(named, &process);
-  const AnswerRoom stateRoom(kStateRoom, process), pictureRoom(kPictureRoom, process);
+  const AnswerRoom stateRoom(kStateRoomBytes, process), pictureRoom(kPictureRoom, process);
   const UINT stateQuery = RegisterWindowMessageA(kStateQueryName);
   const UINT pictureQuery = RegisterWindowMessageA(win32::kPictureQueryName);
   const WPARAM answerTo = reinterpret_cast<WPARAM>(named);
-  const double start = Seconds();
+  const double start = FloodSeconds();
   double pumped = start;
-  for (int n = 0; start + n * scenario::kFloodIntervalSeconds < start + seconds; ++n) {
-    const double due = start + n * scenario::kFloodIntervalSeconds;
-    if (const double ahead = due - Seconds(); ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+  for (int n = 0; n * scenario::kFloodIntervalSeconds < seconds; ++n) {
+    const double ahead = start + n * scenario::kFloodIntervalSeconds - FloodSeconds();
+    if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
     PostMessageA(target, stateQuery, answerTo, static_cast<LPARAM>(stateRoom.Tag()));
     PostMessageA(target, pictureQuery, answerTo, static_cast<LPARAM>(pictureRoom.Tag()));
-    if (Seconds() - pumped >= kSlowPumpSeconds) {
+    if (FloodSeconds() - pumped >= kSlowPumpSeconds) {
       MSG m;
       while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-      pumped = Seconds();
+      pumped = FloodSeconds();
     }
   }
   DestroyWindow(own);

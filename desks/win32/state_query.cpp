@@ -13,9 +13,6 @@ namespace mw::desk {
 
 namespace {
 constexpr const char* kStateQuerySelf = "mw.statequery";
-// Room for the state lines, which are a few hundred bytes unless the post
-// texts are long (the query is asked again with room enough then).
-constexpr std::size_t kStateRoom = 64 * 1024;
 constexpr UINT kAnswerWaitMs = 5000;
 }  // namespace
 
@@ -43,7 +40,7 @@ LRESULT CALLBACK StateQuery::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
 
 bool StateQuery::PostBehind(HWND programWindow) {
   answered_ = false;
-  posted_ = std::make_unique<AnswerRoom>(kStateRoom);
+  posted_ = std::make_unique<AnswerRoom>(kStateRoomBytes);
   return posted_->Ready() && PostMessageA(programWindow, queryId_, reinterpret_cast<WPARAM>(window_),
                                           static_cast<LPARAM>(posted_->Tag())) != 0;
 }
@@ -68,7 +65,7 @@ std::optional<std::string> StateQuery::AskWithRoom(HWND window, UINT query, std:
 
 std::vector<std::string> StateQuery::Ask(HWND programWindow) {
   std::vector<std::string> lines;
-  std::istringstream in(AskWithRoom(programWindow, queryId_, kStateRoom).value_or(std::string()));
+  std::istringstream in(AskWithRoom(programWindow, queryId_, kStateRoomBytes).value_or(std::string()));
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }

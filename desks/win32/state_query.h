@@ -19,6 +19,10 @@
 
 namespace mw::desk {
 
+// Room for the state lines, which are a few hundred bytes unless the post
+// texts are long (the desk asks again with room enough then).
+inline constexpr std::size_t kStateRoomBytes = 64 * 1024;
+
 class StateQuery {
  public:
   StateQuery();
