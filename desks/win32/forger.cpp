@@ -29,27 +29,36 @@ bool Running(HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_TI
 
 }  // namespace
 
-bool Forge(const std::string& selfPath, HWND target, HWND claimedSender, const scenario::CopyData& data,
-           const std::function<void(double seconds)>& pump, std::string& error) {
-  std::string command = "\"" + selfPath + "\" --forge " + HandleText(target) + " " + HandleText(claimedSender) + " " +
-                        (data.extTag ? std::string("ext") : std::to_string(data.tag)) + " " +
-                        (data.nullData ? "null " + std::to_string(data.count) : Hex(data.bytes));
+HANDLE StartDeskAgain(const std::string& selfPath, const std::string& arguments, std::string& error) {
+  std::string command = "\"" + selfPath + "\" " + arguments;
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
-  PROCESS_INFORMATION forger = {};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &forger)) {
-    error = "cannot start the forging process";
-    return false;
+  PROCESS_INFORMATION started = {};
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+    error = "cannot start " + arguments.substr(0, arguments.find(' ')) + " (" + selfPath + ")";
+    return nullptr;
   }
+  CloseHandle(started.hThread);
+  return started.hProcess;
+}
+
+bool Forge(const std::string& selfPath, HWND target, HWND claimedSender, const scenario::CopyData& data,
+           const std::function<void(double seconds)>& pump, std::string& error) {
+  const HANDLE forger = StartDeskAgain(
+      selfPath,
+      "--forge " + HandleText(target) + " " + HandleText(claimedSender) + " " +
+          (data.extTag ? std::string("ext") : std::to_string(data.tag)) + " " +
+          (data.nullData ? "null " + std::to_string(data.count) : Hex(data.bytes)),
+      error);
+  if (!forger) return false;
   const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(kForgerLimit);
-  while (std::chrono::steady_clock::now() < limit && Running(forger.hProcess)) pump(0.01);
-  const bool ended = !Running(forger.hProcess);
+  while (std::chrono::steady_clock::now() < limit && Running(forger)) pump(0.01);
+  const bool ended = !Running(forger);
   if (!ended) {
     error = "the forging process did not end";
-    TerminateProcess(forger.hProcess, 1);
+    TerminateProcess(forger, 1);
   }
-  CloseHandle(forger.hProcess);
-  CloseHandle(forger.hThread);
+  CloseHandle(forger);
   return ended;
 }
 

@@ -15,6 +15,10 @@
 
 namespace mw::desk {
 
+// This program started again as a second process with these arguments; its
+// process handle, which the caller closes, or nullptr with the reason.
+HANDLE StartDeskAgain(const std::string& selfPath, const std::string& arguments, std::string& error);
+
 // Starts the forging process and returns once it has ended, pumping
 // meanwhile; false, with the reason, when it could not start or did not end.
 bool Forge(const std::string& selfPath, HWND target, HWND claimedSender, const scenario::CopyData& data,

@@ -8,6 +8,7 @@
 #include "commands/program.h"
 #include "desks/win32/answer_room.h"
 #include "desks/win32/desk_window.h"
+#include "desks/win32/forger.h"
 #include "desks/win32/state_query.h"
 #include "platform/win32/picture_query.h"
 
@@ -31,17 +32,10 @@ double FloodSeconds() {
 
 HANDLE StartQueryFlood(const std::string& selfPath, HWND target, HWND other, const scenario::QueryFlood& flood,
                        std::string& error) {
-  std::string command = "\"" + selfPath + "\" --flood " + HandleText(target) + " " + kAskers[flood.asker] + " " +
-                        std::to_string(flood.seconds) + " " + HandleText(other);
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION flooder = {};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &flooder)) {
-    error = "cannot start the query flood";
-    return nullptr;
-  }
-  CloseHandle(flooder.hThread);
-  return flooder.hProcess;
+  return StartDeskAgain(selfPath,
+                        "--flood " + HandleText(target) + " " + kAskers[flood.asker] + " " +
+                            std::to_string(flood.seconds) + " " + HandleText(other),
+                        error);
 }
 
 int QueryFloodMain(int argc, char** argv) {

@@ -1,11 +1,9 @@
 #include "platform/win32/bounded_calls.h"
 
-#include <process.h>
-
 #include <deque>
 
 #include "platform/desktop.h"
-#include "platform/win32/critical_section.h"
+#include "platform/win32/worker_thread.h"
 
 namespace mw::win32 {
 
@@ -59,14 +57,6 @@ struct BoundedCalls::Worker {
 
 namespace {
 
-unsigned __stdcall RunCalls(void* arg) {
-  auto* owned = static_cast<std::shared_ptr<BoundedCalls::Worker>*>(arg);
-  const std::shared_ptr<BoundedCalls::Worker> worker = *owned;
-  delete owned;
-  worker->Run();
-  return 0;
-}
-
 // Waits for the event until the deadline, handling the messages other
 // threads send to this one meanwhile, as a thread inside SendMessageTimeout
 // does (posted messages wait).
@@ -109,11 +99,7 @@ BoundedCalls::~BoundedCalls() {
 bool BoundedCalls::Run(std::function<bool()> call) {
   auto job = std::make_shared<Worker::Job>();
   job->done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  if (worker_->wake && job->done && !thread_) {
-    auto* arg = new std::shared_ptr<Worker>(worker_);
-    thread_ = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, RunCalls, arg, 0, nullptr));
-    if (!thread_) delete arg;
-  }
+  if (worker_->wake && job->done && !thread_) thread_ = StartWorkerThread(worker_);
   if (!thread_ || !job->done) return call();
   job->call = std::move(call);
   bool behind = false;

@@ -1,7 +1,5 @@
 #include "platform/win32/media_sessions.h"
 
-#include <process.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -10,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/critical_section.h"
 #include "platform/win32/media_session_api.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/worker_thread.h"
 
 namespace mw::win32 {
 
@@ -463,16 +461,6 @@ void MediaSessions::Worker::Run() {
   if (uninitialize) uninitialize();  // nothing of the Windows Runtime is held any more
 }
 
-namespace {
-unsigned __stdcall RunWorker(void* arg) {
-  auto* owned = static_cast<std::shared_ptr<MediaSessions::Worker>*>(arg);
-  const std::shared_ptr<MediaSessions::Worker> worker = *owned;
-  delete owned;
-  worker->Run();
-  return 0;
-}
-}  // namespace
-
 MediaSessions::MediaSessions() : worker_(std::make_shared<Worker>()) {
   worker_->wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   worker_->firstLook = CreateEventW(nullptr, TRUE, FALSE, nullptr);
@@ -487,10 +475,8 @@ void MediaSessions::Start() {
     worker_->firstLookDone = true;
     return;
   }
-  auto* arg = new std::shared_ptr<Worker>(worker_);
-  thread_ = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, RunWorker, arg, 0, nullptr));
+  thread_ = StartWorkerThread(worker_);
   if (!thread_) {
-    delete arg;
     worker_->firstLookDone = true;
     SetEvent(worker_->firstLook);
   }
