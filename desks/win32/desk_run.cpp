@@ -251,10 +251,13 @@ void DeskRun::EndFloods() {
 
 // A window whose thread has not looked at its messages for five seconds
 // counts as hung: the system would offer the user to end the program. No
-// other program may bring the program there.
+// other program may bring the program there. Looked at ten times a second,
+// which is often enough for a state that takes five seconds to reach.
 void DeskRun::WatchHung() {
+  if (hungSeen_ || clock_.Now() < nextHungLook_) return;
+  nextHungLook_ = clock_.Now() + 0.1;
   HWND main = MainWindow();
-  if (hungSeen_ || !main || !IsHungAppWindow(main)) return;
+  if (!main || !IsHungAppWindow(main)) return;
   hungSeen_ = true;
   Fail("melowisp.exe's main window counted as hung");
 }

@@ -132,6 +132,7 @@ class DeskRun final : private scenario::DeskActions {
   double scenarioTime_ = 0;  // the waits so far, added up
   std::vector<HANDLE> floods_;  // the query floods' processes
   bool hungSeen_ = false;
+  double nextHungLook_ = 0;
   bool failed_ = false;
   bool scenarioError_ = false;
 };
