@@ -22,7 +22,10 @@ struct BoundedCalls::Worker {
   Section mutex;
   std::deque<std::shared_ptr<Job>> waiting;
   std::shared_ptr<Job> running;
-  bool stop = false;
+  // A call was handed over while an earlier one was still being made, and
+  // the worker has not been idle since: it is held up by another program.
+  bool behind = false;
+  bool stop = false;  // the end: the calls handed over are made, then the worker ends
   HANDLE wake = nullptr;  // a call, or the end
 
   ~Worker() {
@@ -34,10 +37,12 @@ struct BoundedCalls::Worker {
       std::shared_ptr<Job> job;
       {
         const Section::Held lock(mutex);
-        if (stop) return;
         if (!waiting.empty()) {
           job = waiting.front();
           waiting.pop_front();
+        } else {
+          behind = false;
+          if (stop) return;
         }
         running = job;
       }
@@ -75,21 +80,27 @@ bool AwaitDone(HANDLE done, DWORD timeoutMs) {
 
 }  // namespace
 
+// The worker starts with the program, so that no call waits for a thread
+// to be made.
 BoundedCalls::BoundedCalls() : worker_(std::make_shared<Worker>()) {
   worker_->wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  if (worker_->wake) thread_ = StartWorkerThread(worker_);
 }
 
-// An idle worker ends at once; one inside a call is not waited for.
+// At the program's end a worker that is not held up by another program is
+// given kPeerTimeoutMs more to make the calls it was handed (the
+// notification area's last request, on a machine too busy to make it in
+// the window thread's wait); one that is held up is not waited for.
 BoundedCalls::~BoundedCalls() {
-  bool busy = false;
+  bool behind = false;
   {
     const Section::Held lock(worker_->mutex);
     worker_->stop = true;
-    busy = worker_->running != nullptr;
+    behind = worker_->behind;
   }
   if (worker_->wake) SetEvent(worker_->wake);
   if (thread_) {
-    if (!busy) WaitForSingleObject(thread_, platform::kPeerTimeoutMs);
+    if (!behind) WaitForSingleObject(thread_, platform::kPeerTimeoutMs);
     CloseHandle(thread_);
   }
 }
@@ -99,13 +110,13 @@ BoundedCalls::~BoundedCalls() {
 bool BoundedCalls::Run(std::function<bool()> call) {
   auto job = std::make_shared<Worker::Job>();
   job->done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  if (worker_->wake && job->done && !thread_) thread_ = StartWorkerThread(worker_);
   if (!thread_ || !job->done) return call();
   job->call = std::move(call);
   bool behind = false;
   {
     const Section::Held lock(worker_->mutex);
     behind = worker_->running || !worker_->waiting.empty();
+    if (behind) worker_->behind = true;
     if (worker_->waiting.size() >= platform::kMaxWaitingPeerCalls) worker_->waiting.pop_front();
     worker_->waiting.push_back(job);
   }

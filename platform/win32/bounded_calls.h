@@ -26,8 +26,9 @@ namespace mw::win32 {
 class BoundedCalls {
  public:
   BoundedCalls();
-  // A worker held up in a call is left behind, and the process ends it; its
-  // state is its own, so nothing it touches goes away.
+  // A worker held up by another program is left behind, and the process
+  // ends it; its state is its own, so nothing it touches goes away. One
+  // that is not is given kPeerTimeoutMs to make what it was handed.
   ~BoundedCalls();
   BoundedCalls(const BoundedCalls&) = delete;
   BoundedCalls& operator=(const BoundedCalls&) = delete;
