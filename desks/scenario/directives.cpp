@@ -55,6 +55,12 @@ bool ParseHex(std::string_view s, std::string* out) {
   return true;
 }
 
+// The parsers, up to the table. One that no row names is no fault of the
+// compiler's to report: the doc test (Directives.TheDocTableNamesEveryDirectiveAndEachOfItsForms)
+// names the row to add, with the place it takes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+
 // "TAG HEX" or "null N"; forged, "host TAG HEX" too.
 std::optional<Action> ReadCopyData(std::string_view arg, bool forged, std::string* error) {
   CopyData data;
@@ -318,10 +324,10 @@ constexpr SubDirective kSessionDirectives[] = {
     {"stop", "", SessionBare<S::Stop>},
     {"position", "MS", ParseSessionPosition},
     {"updates", "SECONDS", ParseSessionUpdates},
-    {"controls", "[play pause stop next prev seek shuffle toggle]", ParseSessionControls},
-    {"hang", "on|off [APPID]", ParseSessionHang},
     {"start", "MS", ParseSessionStart},
     {"timeline", "none|back", ParseSessionTimeline},
+    {"controls", "[play pause stop next prev seek shuffle toggle]", ParseSessionControls},
+    {"hang", "on|off [APPID]", ParseSessionHang},
     {"activation", "SECONDS", ParseSessionActivation},
 };
 
@@ -493,7 +499,12 @@ std::optional<Action> ParseButton(const FirstWord& line, std::string* error) {
   return std::nullopt;
 }
 
-// In the order of the directive table of docs/scenarios.md.
+#pragma GCC diagnostic pop
+
+// In the order of the directive table of docs/scenarios.md (a new directive
+// goes beside those of the peer or window it acts on, or else just before
+// quit; the order is the doc's and the tests', not behaviour), each row as
+// desks/scenario/README.md, "Adding a directive", step 2, writes it.
 constexpr Directive kDirectives[] = {
     {"start", "", Bare<Start>},
     {"host", "open [TITLE], close, noinput, enters N, hang on|off, unicode", ParseHost},

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -125,10 +127,36 @@ struct DoubleClickTime {
   int ms = 500;
 };
 
-using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, HostUnicode, Register, User,
+// The action of every directive: each struct above is one of these.
+using Actions = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, HostUnicode, Register, User,
                             CopyData, PlayerAction, SessionAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
                             State, Quit, Resources, KeysAction, Focused, AccessibleQuery, DpiChange, SysColors,
                             TrayRestart, DoubleClickTime>;
+
+template <class A, class Variant>
+inline constexpr bool kIsOneOf = false;
+template <class A, class... Alternatives>
+inline constexpr bool kIsOneOf<A, std::variant<Alternatives...>> = (std::is_same_v<A, Alternatives> || ...);
+
+template <class A>
+struct NotInActions : std::false_type {};
+
+// One of Actions, made only from one of them: a struct left out of the list
+// stops the build at the static_assert below, where a parser makes it
+// (desks/scenario/README.md, "Adding a directive", step 1).
+struct Action : Actions {
+  Action() = default;
+  template <class A>
+    requires kIsOneOf<std::remove_cvref_t<A>, Actions>
+  Action(A&& action) : Actions(std::in_place_type<std::remove_cvref_t<A>>, std::forward<A>(action)) {}
+  template <class A>
+    requires(!kIsOneOf<std::remove_cvref_t<A>, Actions> && !std::is_base_of_v<Actions, std::remove_cvref_t<A>>)
+  Action(A&&) {
+    static_assert(NotInActions<std::remove_cvref_t<A>>::value,
+                  "this directive's struct is not in Actions: add it to the list of `using Actions = std::variant<...>` "
+                  "in desks/scenario/script.h (desks/scenario/README.md, \"Adding a directive\", step 1)");
+  }
+};
 
 struct Step {
   int line = 0;

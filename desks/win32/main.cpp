@@ -21,6 +21,8 @@ std::string SelfPath() {
   return std::string(path, n);
 }
 
+constexpr const char* kUsage = "usage: melowisp-desk.exe [--verbose] [--timing] [--program PATH] SCENARIO\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,10 +38,16 @@ int main(int argc, char** argv) {
       timing = true;
     } else if (arg == "--program" && i + 1 < argc) {
       program = argv[++i];
+    } else if (arg.starts_with("-")) {
+      std::cerr << "melowisp-desk: "
+                << (arg == "--program" ? "--program needs the program's PATH" : "unknown option " + arg)
+                << "; the options are --verbose, --timing and --program PATH\n"
+                << kUsage;
+      return 2;
     } else if (file.empty()) {
       file = arg;
     } else {
-      std::cerr << "usage: melowisp-desk.exe [--verbose] [--timing] [--program PATH] SCENARIO\n";
+      std::cerr << "melowisp-desk: one scenario file at most (" << file << " and " << arg << " given)\n" << kUsage;
       return 2;
     }
   }
