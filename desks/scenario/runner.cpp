@@ -120,7 +120,7 @@ Runner::Then Runner::Carry(const Action& action) {
           [&](const auto& a) {
             static_assert(HasNoCaseInTheRunner<std::remove_cvref_t<decltype(a)>>::value,
                           "this Action has no case in Runner::Carry (desks/scenario/runner.cpp): add one "
-                          "(desks/scenario/README.md, \"Adding a directive\")");
+                          "(desks/scenario/README.md, \"Adding a directive\", step 3)");
           },
   };
   // Through a lambda of its own, so that a compiler's report names it and not

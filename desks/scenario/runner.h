@@ -20,6 +20,11 @@
 
 namespace mw::scenario {
 
+// Every virtual here is implemented by the simulated desk (desks/sim/sim_run),
+// the test desk (desks/win32/desk_run) and the runner test's desk
+// (tests/unit/runner_test.cpp). A desk that lacks a new one is of an abstract
+// type: the compiler's note points to the virtual, and it goes into the
+// desk it names (desks/scenario/README.md, "Adding a directive", step 3).
 class DeskActions {
  public:
   virtual ~DeskActions() = default;
