@@ -180,85 +180,101 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
-constexpr const char* kProgramButtons[] = {"main-auto", "main-copy",        "main-edit",
-                                           "main-help", "settings-setpost", "settings-cancel"};
+// The keys a loaded button writes against those of its file: a line for
+// each, in the order of the stored keys, the key in lower case. False, with
+// what to do, when they differ.
+bool HoldsTheKeysItWrites(const std::string& file, const Loaded& t) {
+  bool agree = true;
+  std::vector<std::string> inFile;
+  for (const std::string& key : KeysOf(t.bag)) {
+    if (SameKey(key, "_extentx") || SameKey(key, "_extenty")) continue;
+    if (key != Lower(key)) {
+      agree = false;
+      ADD_FAILURE() << file << " writes the key " << key << " with capitals: these files hold the keys in lower case, "
+                    << Lower(key);
+    }
+    inFile.push_back(Lower(key));
+  }
+  PropertyBag written;
+  t.button.WriteProperties(written);
+  std::vector<std::string> keys;
+  for (const std::string& key : KeysOf(written)) keys.push_back(Lower(key));
+  for (const copies::CopyFault& fault : copies::CompareCopy(keys, inFile)) {
+    agree = false;
+    const std::string& key = fault.item;
+    switch (fault.kind) {
+      case copies::CopyFault::Missing: {
+        PropertyBag line;
+        line.Write(key, *written.Find(key));
+        std::string shown = FormatBag(line);
+        shown.pop_back();  // its line end
+        ADD_FAILURE() << file << " has no line for the stored key " << key
+                      << ", which every button writes: add the line `" << shown << "` "
+                      << copies::PlaceAfter(fault.after, "the line of ")
+                      << " (in all six files, each with its button's value; " << kRecipe << ", step 5)";
+        break;
+      }
+      case copies::CopyFault::Extra:
+        ADD_FAILURE() << file << " has a line for " << key
+                      << ", which its button does not write: take it out, or add the key's line to StoredKeys "
+                         "(button/persistence.cpp)";
+        break;
+      case copies::CopyFault::Twice:
+        ADD_FAILURE() << file << " has two lines for " << key << ": take one out";
+        break;
+      case copies::CopyFault::Moved:
+        ADD_FAILURE() << file << " has the line of " << key
+                      << " elsewhere than the order of the stored keys (StoredKeys, button/persistence.cpp): move it "
+                      << copies::PlaceAfter(fault.after, "the line of ");
+        break;
+    }
+  }
+  return agree;
+}
 
+// The first line of the file that its button writes back otherwise.
+std::string FirstLineWrittenOtherwise(const std::string& file, const std::string& text, const std::string& back) {
+  std::istringstream a(text), b(back);
+  std::string lineA, lineB;
+  for (int n = 1;; ++n) {
+    const bool moreA = static_cast<bool>(std::getline(a, lineA)), moreB = static_cast<bool>(std::getline(b, lineB));
+    if (!moreA && !moreB) return file + ": the same lines, written back otherwise (line ends?)";
+    if (moreA != moreB || lineA != lineB)
+      return file + ", line " + std::to_string(n) + ": `" + (moreA ? lineA : "") +
+             "` is written back by its button as `" + (moreB ? lineB : "") +
+             "`: write the line as the button does (data/buttons/README.md)";
+  }
+}
+
+// Each of the program's six buttons loads from its file without a word of
+// complaint, and writes the file back as it is: every button writes every
+// key (a picture's only while it has one), so each file holds a line for
+// each, in the order of the stored keys.
 TEST(ProgramButtons, SixStoredButtonsLoadAndWriteBackUnchanged) {
   const struct {
+    const char* name;
     const char* caption;
     std::int32_t type;
-  } buttons[] = {{"Auto", RoundedFramed},     {"Copy", GradientFramed},     {"Edit", GradientFramed},
-                 {"Help", RoundedFramed},     {"Set Post", GradientFramed}, {"Cancel", GradientFramed}};
-  static_assert(std::size(buttons) == std::size(kProgramButtons));
-  for (std::size_t i = 0; i < std::size(buttons); ++i) {
-    const std::string file = std::string("data/buttons/") + kProgramButtons[i] + ".bag";
-    const std::string text = ReadFile(std::string(MELOWISP_BUTTON_DATA) + "/" + kProgramButtons[i] + ".bag");
+  } buttons[] = {{"main-auto", "Auto", RoundedFramed},     {"main-copy", "Copy", GradientFramed},
+                 {"main-edit", "Edit", GradientFramed},    {"main-help", "Help", RoundedFramed},
+                 {"settings-setpost", "Set Post", GradientFramed}, {"settings-cancel", "Cancel", GradientFramed}};
+  for (const auto& b : buttons) {
+    const std::string file = std::string("data/buttons/") + b.name + ".bag";
+    const std::string text = ReadFile(std::string(MELOWISP_BUTTON_DATA) + "/" + b.name + ".bag");
     ASSERT_FALSE(text.empty()) << file;
     Loaded t(text);
     for (const std::string& skipped : t.report.skipped)
       ADD_FAILURE() << file << ": " << skipped << " (data/buttons/README.md: how a line is written)";
-    EXPECT_EQ(t.button.Caption(), buttons[i].caption);
-    EXPECT_EQ(t.button.ButtonType(), buttons[i].type);
-    EXPECT_EQ(t.button.BackColor(), 0xD8E9ECu);
-    EXPECT_EQ(t.button.MousePointer(), kPointerArrow);
-    EXPECT_EQ(t.button.Font(), platform::FontSpec{});
+    EXPECT_EQ(t.button.Caption(), b.caption) << file;
+    EXPECT_EQ(t.button.ButtonType(), b.type) << file;
+    EXPECT_EQ(t.button.BackColor(), 0xD8E9ECu) << file;
+    EXPECT_EQ(t.button.MousePointer(), kPointerArrow) << file;
+    EXPECT_EQ(t.button.Font(), platform::FontSpec{}) << file;
+    if (!HoldsTheKeysItWrites(file, t)) continue;
     PropertyBag out = t.bag;
     t.button.WriteProperties(out);
-    EXPECT_EQ(FormatBag(out), text) << file << " differs from what its button writes back (the test "
-                                       "ProgramButtons.EachFileHoldsEveryKeyTheButtonWrites names a missing or "
-                                       "misplaced line)";
-  }
-}
-
-// Every button writes every key (a picture's only while it has one): each
-// file holds a line for each, in the order of the stored keys, with the key
-// in lower case.
-TEST(ProgramButtons, EachFileHoldsEveryKeyTheButtonWrites) {
-  for (const char* name : kProgramButtons) {
-    const std::string file = std::string("data/buttons/") + name + ".bag";
-    const std::string text = ReadFile(std::string(MELOWISP_BUTTON_DATA) + "/" + name + ".bag");
-    ASSERT_FALSE(text.empty()) << file;
-    Loaded t(text);
-    std::vector<std::string> inFile;
-    for (const std::string& key : KeysOf(t.bag)) {
-      if (SameKey(key, "_extentx") || SameKey(key, "_extenty")) continue;
-      EXPECT_EQ(key, Lower(key)) << file << " writes the key " << key
-                                 << " with capitals: these files hold the keys in lower case, " << Lower(key);
-      inFile.push_back(Lower(key));
-    }
-    PropertyBag written;
-    t.button.WriteProperties(written);
-    std::vector<std::string> keys;
-    for (const std::string& key : KeysOf(written)) keys.push_back(Lower(key));
-    for (const copies::CopyFault& fault : copies::CompareCopy(keys, inFile)) {
-      const std::string& key = fault.item;
-      switch (fault.kind) {
-        case copies::CopyFault::Missing: {
-          PropertyBag line;
-          line.Write(key, *written.Find(key));
-          std::string shown = FormatBag(line);
-          shown.pop_back();  // its line end
-          ADD_FAILURE() << file << " has no line for the stored key " << key
-                        << ", which every button writes: add the line `" << shown << "` "
-                        << copies::PlaceAfter(fault.after, "the line of ")
-                        << " (in all six files, each with its button's value; " << kRecipe << ", step 5)";
-          break;
-        }
-        case copies::CopyFault::Extra:
-          ADD_FAILURE() << file << " has a line for " << key
-                        << ", which its button does not write: take it out, or add the key's line to StoredKeys "
-                           "(button/persistence.cpp)";
-          break;
-        case copies::CopyFault::Twice:
-          ADD_FAILURE() << file << " has two lines for " << key << ": take one out";
-          break;
-        case copies::CopyFault::Moved:
-          ADD_FAILURE() << file << " has the line of " << key
-                        << " elsewhere than the order of the stored keys (StoredKeys, button/persistence.cpp): move it "
-                        << copies::PlaceAfter(fault.after, "the line of ");
-          break;
-      }
-    }
+    const std::string back = FormatBag(out);
+    if (back != text) ADD_FAILURE() << FirstLineWrittenOtherwise(file, text, back);
   }
 }
 

@@ -71,9 +71,9 @@ TEST(Directives, TheDocTableNamesEveryDirectiveAndEachOfItsForms) {
     const std::string& word = fault.item;
     if (fault.kind == copies::CopyFault::Missing) {
       ADD_FAILURE() << "docs/scenarios.md's directive table lacks the directive `" << word
-                    << "` (desks/scenario/directives.cpp): add its row, | "
+                    << "` (desks/scenario/directives.cpp): add the row\n    | "
                     << Joined(both.tableForms.at(word), ", ", [](const std::string& f) { return "`" + f + "`"; })
-                    << " | what it does |, " << copies::PlaceAfter(fault.after, "the row of ") << " (" << kRecipe
+                    << " | what it does |\n" << copies::PlaceAfter(fault.after, "the row of ") << " (" << kRecipe
                     << ", step 4)";
     } else if (fault.kind == copies::CopyFault::Extra) {
       // Its row in the table: the forms the doc gives, without the word.
@@ -87,8 +87,8 @@ TEST(Directives, TheDocTableNamesEveryDirectiveAndEachOfItsForms) {
       std::string parser = word;
       parser[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(parser[0])));
       ADD_FAILURE() << "docs/scenarios.md's directive table names `" << word
-                    << "`, which desks/scenario/directives.cpp does not have: add its row to kDirectives there, {\""
-                    << word << "\", \"" << help << "\", Parse" << parser << "}, "
+                    << "`, which desks/scenario/directives.cpp does not have: add the row\n    {\"" << word
+                    << "\", \"" << help << "\", Parse" << parser << "},\nto kDirectives there, "
                     << copies::PlaceAfter(after, "the row of ") << " (" << kRecipe
                     << ", step 2), or take the row out of the doc";
     }

@@ -40,7 +40,7 @@ Shown ShownBy(const std::string& meaning) {
   return Shown::Always;
 }
 
-constexpr const char* kKindRecipe = "desks/scenario/README.md, \"Adding a directive\", step 6";
+constexpr const char* kKindRecipe = "desks/scenario/README.md, \"Adding a kind of transcript line\"";
 
 std::string WhenWritten(Shown shown) {
   return shown == Shown::Verbose ? "only with --verbose" : shown == Shown::Timing ? "only with --timing" : "always";
@@ -91,8 +91,8 @@ TEST(TranscriptKinds, TheDocTableNamesEveryKindTheDesksReport) {
   for (const copies::CopyFault& fault : copies::CompareCopy(ListedKinds(), doc.kinds))
     if (fault.kind == copies::CopyFault::Missing)
       ADD_FAILURE() << "docs/scenarios.md's kind table lacks the kind `" << fault.item
-                    << "` (desks/scenario/transcript.cpp): add its row, | `" << fault.item
-                    << " TEXT` | what it tells |, " << copies::PlaceAfter(fault.after, "the row of ") << " ("
+                    << "` (desks/scenario/transcript.cpp): add the row\n    | `" << fault.item
+                    << " TEXT` | what it tells |\n" << copies::PlaceAfter(fault.after, "the row of ") << " ("
                     << kKindRecipe << ")";
 }
 
