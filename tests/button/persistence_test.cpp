@@ -265,6 +265,7 @@ TEST(ProgramButtons, SixStoredButtonsLoadAndWriteBackUnchanged) {
     Loaded t(text);
     for (const std::string& skipped : t.report.skipped)
       ADD_FAILURE() << file << ": " << skipped << " (data/buttons/README.md: how a line is written)";
+    if (!t.report.skipped.empty()) continue;  // what follows would name the same lines again
     EXPECT_EQ(t.button.Caption(), b.caption) << file;
     EXPECT_EQ(t.button.ButtonType(), b.type) << file;
     EXPECT_EQ(t.button.BackColor(), 0xD8E9ECu) << file;
