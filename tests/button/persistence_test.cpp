@@ -136,7 +136,7 @@ TEST(WriteProperties, EveryKeyInOrderAndNoPicturesWithoutPictures) {
   }
   // Every key is written, but a picture's only while there is a picture.
   std::vector<std::string> withoutPictures;
-  for (const std::string& key : listed)
+  for (const std::string& key : StoredKeyList())
     if (key != "PICN" && key != "PICH") withoutPictures.push_back(key);
   testing::ButtonOnCanvas t;
   PropertyBag bag;
