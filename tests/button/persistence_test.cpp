@@ -121,8 +121,8 @@ TEST(WriteProperties, EveryKeyInOrderAndNoPicturesWithoutPictures) {
       case copies::CopyFault::Extra:
         ADD_FAILURE() << "the list of this test names " << key
                       << ", which StoredKeys (button/persistence.cpp) lacks: add its line k.Type(\"" << key
-                      << "\", ...) to StoredKeys at the same place (" << kRecipe << ", step 3), or take it out of "
-                         "the list";
+                      << "\", ...) to StoredKeys " << copies::PlaceAfter(fault.after, "the line of ") << " ("
+                      << kRecipe << ", step 3), or take it out of the list";
         break;
       case copies::CopyFault::Twice:
         ADD_FAILURE() << "the list of this test names " << key << " twice: take one out";

@@ -24,7 +24,8 @@ struct CopyFault {
   std::string item;
   // Missing and Moved: the item just before it in the table ("" when it is
   // the first), so that adding or moving the faults' items in the table's
-  // order leaves the copy as the table is.
+  // order leaves the copy as the table is. Extra: the item just before it in
+  // the copy, where the table would take it.
   std::string after;
 };
 
@@ -41,9 +42,10 @@ inline std::vector<CopyFault> CompareCopy(const std::vector<std::string>& table,
   // The copy's items that the table has, first appearances, as places in the table.
   std::vector<std::size_t> places;
   std::set<std::string> seen;
-  for (const std::string& item : copy) {
+  for (std::size_t i = 0; i < copy.size(); ++i) {
+    const std::string& item = copy[i];
     if (!inTable.count(item)) {
-      faults.push_back({CopyFault::Extra, item, {}});
+      faults.push_back({CopyFault::Extra, item, i == 0 ? std::string() : copy[i - 1]});
     } else if (!seen.insert(item).second) {
       faults.push_back({CopyFault::Twice, item, {}});
     } else {

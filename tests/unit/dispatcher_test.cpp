@@ -35,7 +35,9 @@ TEST(CommandTable, HoldsItsWordsInOrder) {
         break;
       case copies::CopyFault::Extra:
         ADD_FAILURE() << "\"" << word << "\" is in this list but not in the table: add its line MW_COMMAND(\"" << word
-                      << "\", Procedure) to commands/command_table.inc at its place, or take it out of this list if "
+                      << "\", Procedure) to commands/command_table.inc "
+                      << copies::PlaceAfter(fault.after, "the line of ")
+                      << " (commands/README.md, \"Adding a command word\", step 2), or take it out of this list if "
                          "the word is really gone";
         break;
       case copies::CopyFault::Twice:
