@@ -264,7 +264,10 @@ TEST(ProgramButtons, SixStoredButtonsLoadAndWriteBackUnchanged) {
     ASSERT_FALSE(text.empty()) << file;
     Loaded t(text);
     for (const std::string& skipped : t.report.skipped)
-      ADD_FAILURE() << file << ": " << skipped << " (data/buttons/README.md: how a line is written)";
+      ADD_FAILURE() << file << ": " << skipped
+                    << (skipped.ends_with("not a setting of the button")
+                            ? " (take the line out, or add the key's line to StoredKeys in button/persistence.cpp)"
+                            : " (data/buttons/README.md: how a line is written)");
     if (!t.report.skipped.empty()) continue;  // what follows would name the same lines again
     EXPECT_EQ(t.button.Caption(), b.caption) << file;
     EXPECT_EQ(t.button.ButtonType(), b.type) << file;

@@ -74,10 +74,14 @@ TEST(TranscriptKinds, TheDocTableNamesEveryKindTheDesksReport) {
     for (const std::string& form : row.items) {
       const std::string kind = KindOf(form);
       if (kind.empty()) {
+        // A kind is one word or two: the entry of the one, or else of the two.
+        const std::size_t blank = form.find(' '), second = form.find(' ', blank + 1);
+        const std::string one = form.substr(0, blank), two = form.substr(0, second);
         ADD_FAILURE() << "docs/scenarios.md's kind table has `" << form
-                      << "`, which begins with no kind of desks/scenario/transcript.cpp: add the kind it begins with "
-                         "(one word or two) to kKinds there, "
-                      << copies::PlaceAfter(previous) << " (" << kKindRecipe << "), or take the form out of the doc";
+                      << "`, which begins with no kind of desks/scenario/transcript.cpp: add {\"" << one << "\"}"
+                      << (blank == std::string::npos ? "" : " (or {\"" + two + "\"}, for a kind of two words)")
+                      << " to kKinds there, " << copies::PlaceAfter(previous) << " (" << kKindRecipe
+                      << "), or take the form out of the doc";
         continue;
       }
       previous = kind;
