@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "desks/scenario/arguments.h"
+#include "windows/layout.h"
 
 namespace mw::scenario {
 
@@ -443,6 +444,26 @@ std::optional<Action> ParseKeys(const FirstWord& line, std::string* error) {
   return k;
 }
 
+// pointer Form1|Form2 CONTROL|away, pointer down|up: CONTROL one of that
+// window's controls, as state Form1 and state Form2 name them.
+std::optional<Action> ParsePointer(const FirstWord& line, std::string* error) {
+  if (line.rest == "down") return PointerAction{PointerAction::Down, {}, {}};
+  if (line.rest == "up") return PointerAction{PointerAction::Up, {}, {}};
+  const FirstWord words = SplitFirstWord(line.rest);
+  if (OneOf(words.word, {"Form1", "Form2"})) {
+    const FormKind form = words.word == "Form2" ? FormKind::Settings : FormKind::Main;
+    if (words.rest == "away") return PointerAction{PointerAction::Move, std::string(words.word), {}};
+    for (const ControlPlace& c : ControlsOf(form))
+      if (words.rest == c.name) return PointerAction{PointerAction::Move, std::string(words.word), std::string(c.name)};
+  }
+  auto names = [](FormKind form) {
+    return Listed(ControlsOf(form), [](const ControlPlace& c) { return std::string(c.name); });
+  };
+  *error = "pointer takes down, up, or Form1 or Form2 and then away or one of that window's controls (Form1: " +
+           names(FormKind::Main) + "; Form2: " + names(FormKind::Settings) + ")";
+  return std::nullopt;
+}
+
 std::optional<Action> ParseFocused(const FirstWord& line, std::string*) {
   if (line.bare) return Focused{};
   return std::nullopt;
@@ -515,6 +536,7 @@ constexpr Directive kDirectives[] = {
     {"settings", "Stat|Initial|Song TEXT", ParseSettings},
     {"screenshot", "FILE.png [Form1|Form2]", ParseScreenshot},
     {"keys", "Form1|Form2|button SPEC", ParseKeys},
+    {"pointer", "Form1|Form2 CONTROL|away, down|up", ParsePointer},
     {"focused", "", ParseFocused},
     {"accessible", "Auto|Copy|Edit|Help|SetPost|Cancel|Stat|Song|Initial|button", ParseAccessible},
     {"doubleclick", "MS", ParseDoubleClick},

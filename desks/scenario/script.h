@@ -101,6 +101,15 @@ struct KeysAction {
   std::uint32_t key = 0;   // the key's code; 0: a character without a key of its own
   char32_t character = 0;  // what the key types, if anything
 };
+// The user's mouse: pointer Form1|Form2 CONTROL|away moves the pointer over
+// the centre of the window's control, or away from the program's windows;
+// pointer down|up is the left button.
+struct PointerAction {
+  enum Kind { Move, Down, Up };
+  Kind kind = Move;
+  std::string window;   // Move: Form1 or Form2
+  std::string control;  // Move: the control's name (as state Form1 names it); empty: away
+};
 // Which control has the keyboard focus.
 struct Focused {};
 // What a screen reader reads of a button or a settings field:
@@ -127,8 +136,8 @@ struct DoubleClickTime {
 
 using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, HostUnicode, Register, User,
                             CopyData, PlayerAction, SessionAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
-                            State, Quit, Resources, KeysAction, Focused, AccessibleQuery, DpiChange, SysColors,
-                            TrayRestart, DoubleClickTime>;
+                            State, Quit, Resources, KeysAction, PointerAction, Focused, AccessibleQuery, DpiChange,
+                            SysColors, TrayRestart, DoubleClickTime>;
 
 struct Step {
   int line = 0;

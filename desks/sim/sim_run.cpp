@@ -34,6 +34,7 @@ SimRun::SimRun(scenario::Transcript& transcript)
     Report("box", std::string(title) + " | " + std::string(text));
   };
   desk_.onEventDone = [this] { OnEventDone(); };
+  desk_.drawWindow = [this](Hwnd window) { return DrawWindow(desk_, window); };
   InstallFacetButtons(desk_);
   desk_.onProgramWindow = [this](Hwnd, std::string_view windowClass, std::string_view change) {
     const char* name = windowClass == platform::kMainWindowClass ? "Form1 " : "Form2 ";
@@ -175,6 +176,12 @@ void SimRun::PressKeys(Hwnd window, const scenario::KeysAction& keys) {
   stroke.key = keys.key;
   stroke.character = keys.character;
   desk_.PressKeys(window, stroke);
+}
+
+// Over the control's centre, or away from every window.
+void SimRun::MovePointer(Hwnd control) {
+  const SimWindow* c = desk_.Window(control);
+  desk_.MovePointer(c ? control : 0, c ? c->width / 2 : 0, c ? c->height / 2 : 0);
 }
 
 scenario::DeskActions::FocusPlace SimRun::FocusNow() {

@@ -66,6 +66,8 @@ class SimRun final : private scenario::DeskActions {
   void ToSession(const scenario::SessionAction& action) override;
   void UseButton(const scenario::ButtonAction& action) override;
   void PressKeys(Hwnd window, const scenario::KeysAction& keys) override;
+  void MovePointer(Hwnd control) override;
+  void PressPointer(bool down) override { desk_.PressPointer(down); }
   FocusPlace FocusNow() override;
   std::optional<button::AccessibleReading> ReadAccessible(Hwnd control, std::string& error) override;
   std::optional<FieldReading> ReadField(Hwnd control, std::string& error) override;

@@ -203,16 +203,16 @@ void DeskRun::SetText(platform::Hwnd control, const std::string& text) {
                       &ignored);
 }
 
-// A window painted again shows a focused edit box's caret at once, and for
-// the caret's blink time: the picture is taken then, the same each time.
-// (Under Wine the caret's blink time is each program's own, so the desk
-// cannot stop the program's caret from blinking.) The window hands over its
-// own pixels, so that a window over it on the screen (Wine, without a window
-// manager, stacks them in an order of its own) cannot spoil the picture.
+// The picture is what the screen shows of the window: nothing asks it to
+// paint for the picture's sake, so that a face the program left off the
+// screen shows as missing. The paints it already waits for may finish, as a
+// real desktop does them at once (the program's answer lets them, then
+// takes its pixels: platform/win32/gdi/window_pixels.h). The window hands
+// over its own pixels, so that a window over it on the screen (Wine,
+// without a window manager, stacks them in an order of its own) cannot
+// spoil the picture.
 bool DeskRun::Screenshot(platform::Hwnd window, const std::string& file, std::string& error) {
-  PumpFor(0.2);  // let it paint
-  RedrawWindow(AsHwnd(window), nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  PumpFor(0.2);  // what the program does in that time reaches its windows
   const std::optional<platform::PixelRows> picture = stateQuery_.AskPicture(AsHwnd(window));
   if (!picture) {
     error = "the window did not hand over its picture";
@@ -379,9 +379,12 @@ bool DeskRun::BringToFront(HWND top) {
 
 // A window's program hands out a repaint only once its queue holds no input
 // any more: a repaint asked for now, once done, says that it has taken every
-// key sent before.
+// key sent before. Only the window's own client area is asked for, not its
+// controls: a control the program left unpainted stays so, as the user would
+// see it (the window itself paints nothing there but its background, which
+// it is not asked to erase).
 void DeskRun::AwaitKeysTaken(HWND top) {
-  InvalidateRect(top, nullptr, FALSE);
+  RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
   const double deadline = clock_.Now() + 2.0;
   RECT pending;
   while (IsWindowVisible(top) && GetUpdateRect(top, &pending, FALSE) && clock_.Now() < deadline) PumpFor(0.002);
@@ -415,6 +418,72 @@ void DeskRun::PressKeys(platform::Hwnd window, const scenario::KeysAction& keys)
   }
   for (auto key = held.rbegin(); key != held.rend(); ++key) Press(*key, true);
   AwaitKeysTaken(top);
+}
+
+// --- the mouse
+
+namespace {
+
+// Where SendInput's absolute coordinates (0 to 65535 across the primary
+// screen) put the pointer on pixel `at` of a screen `size` pixels across:
+// the system takes the pixel as coordinate * size / 65536, rounded down.
+LONG Absolute(LONG at, int size) {
+  return static_cast<LONG>((static_cast<long long>(at) * 65536 + size - 1) / size);
+}
+
+void SendMouse(DWORD flags, POINT at = {}) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  if (flags & MOUSEEVENTF_ABSOLUTE) {
+    input.mi.dx = Absolute(at.x, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = Absolute(at.y, GetSystemMetrics(SM_CYSCREEN));
+  }
+  SendInput(1, &input, sizeof input);
+}
+
+}  // namespace
+
+// The pointer over the control's centre, or at a corner of the screen that
+// none of the program's windows covers; it goes in as the mouse moves it.
+void DeskRun::MovePointer(platform::Hwnd control) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  POINT target = {width - 1, height - 1};
+  if (control) {
+    RECT r;
+    if (!GetWindowRect(AsHwnd(control), &r)) return (void)Fail("pointer: the control is gone");
+    target = {r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2};
+  } else {
+    for (const POINT corner : {POINT{width - 1, height - 1}, POINT{0, height - 1}, POINT{width - 1, 0}, POINT{0, 0}}) {
+      bool covered = false;
+      for (bool settings : {false, true}) {
+        RECT r;
+        HWND window = AsHwnd(ProgramWindow(settings));
+        covered = covered || (window && IsWindowVisible(window) && GetWindowRect(window, &r) && PtInRect(&r, corner));
+      }
+      if (!covered) {
+        target = corner;
+        break;
+      }
+    }
+  }
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, target);
+  POINT now;
+  if (GetCursorPos(&now) && (now.x != target.x || now.y != target.y))
+    Fail("pointer: the mouse went to " + std::to_string(now.x) + "," + std::to_string(now.y) + ", not " +
+         std::to_string(target.x) + "," + std::to_string(target.y));
+  AwaitPointerTaken();
+}
+
+void DeskRun::PressPointer(bool down) {
+  SendMouse(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+  AwaitPointerTaken();
+}
+
+void DeskRun::AwaitPointerTaken() {
+  for (bool settings : {false, true})
+    if (HWND window = AsHwnd(ProgramWindow(settings)); window && IsWindowVisible(window)) return AwaitKeysTaken(window);
+  PumpFor(0.05);
 }
 
 scenario::DeskActions::FocusPlace DeskRun::FocusNow() {

@@ -58,6 +58,9 @@ class DeskRun final : private scenario::DeskActions {
   // wait until its program has taken what was pressed.
   bool BringToFront(HWND top);
   void AwaitKeysTaken(HWND top);
+  // The wait until the program has taken the mouse's input, in whichever of
+  // its windows is shown.
+  void AwaitPointerTaken();
   // The scale of the monitor a window is on, as the desk has played it.
   int MonitorDpi(HWND top);
   // The system colours as they were before the run changed them.
@@ -87,6 +90,8 @@ class DeskRun final : private scenario::DeskActions {
   void ToSession(const scenario::SessionAction& action) override;
   void UseButton(const scenario::ButtonAction& action) override;
   void PressKeys(platform::Hwnd window, const scenario::KeysAction& keys) override;
+  void MovePointer(platform::Hwnd control) override;
+  void PressPointer(bool down) override;
   FocusPlace FocusNow() override;
   std::optional<button::AccessibleReading> ReadAccessible(platform::Hwnd control, std::string& error) override;
   std::optional<FieldReading> ReadField(platform::Hwnd control, std::string& error) override;

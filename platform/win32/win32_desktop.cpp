@@ -89,15 +89,14 @@ bool FieldsHighContrast(bool readAgain = false) {
   return on;
 }
 
-// The window's picture of itself, painted up to date, to the window that
-// asked (picture_query.h). Any program may ask, naming any window: the
+// The window's picture of itself, as the screen shows it, to the window
+// that asked (picture_query.h). Any program may ask, naming any window: the
 // answer waits a bounded time, longer than a peer's message as it carries
 // every pixel of the window.
 constexpr unsigned kPictureAnswerTimeoutMs = 2000;
 
 void AnswerPictureQuery(HWND hwnd, UINT query, HWND asker) {
-  RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  const platform::PixelRows rows = platform::CopyWholeWindowPixels(hwnd);
+  const platform::PixelRows rows = platform::TakeScreenPicture(hwnd);
   const PictureHeader header{rows.width, rows.height};
   std::vector<std::uint8_t> data(sizeof header + rows.bytes.size());
   std::memcpy(data.data(), &header, sizeof header);

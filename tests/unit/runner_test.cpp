@@ -78,6 +78,8 @@ class LoggingDesk final : public DeskActions {
   void PressKeys(platform::Hwnd window, const KeysAction& k) override {
     log.push_back("keys " + std::to_string(window) + " " + k.spec);
   }
+  void MovePointer(platform::Hwnd control) override { log.push_back("pointer over " + std::to_string(control)); }
+  void PressPointer(bool down) override { log.push_back(down ? "pointer down" : "pointer up"); }
   FocusPlace focus;
   FocusPlace FocusNow() override { return focus; }
   std::optional<button::AccessibleReading> reading;
@@ -323,6 +325,12 @@ TEST_F(RunnerTest, TheUserUsesTheProgramsWindowsThroughTheirControls) {
       {"close Form2", false, {post + std::to_string(kSettings) + " " + Message(wm::Close), "hand over"}},
       {"screenshot two.png Form2", true, {"picture " + std::to_string(kSettings) + " two.png"}},
       {"screenshot one.png Form1", true, {"picture " + std::to_string(kMain) + " one.png"}},
+      {"pointer Form1 Copy", true, {"pointer over " + std::to_string(ControlOf(kMain, kCopyId)), "hand over"}},
+      {"pointer Form2 Frame1", true, {"pointer over " + std::to_string(ControlOf(kSettings, kStatFrameId)), "hand over"}},
+      {"pointer Form2 Cancel", false, {"failed line 1: pointer: the program shows no window Form2"}},
+      {"pointer Form2 away", false, {"pointer over 0", "hand over"}},
+      {"pointer down", true, {"pointer down", "hand over"}},
+      {"pointer up", false, {"pointer up", "hand over"}},
   };
   for (const auto& c : cases) {
     LoggingDesk desk;

@@ -118,6 +118,39 @@ TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
   }
 }
 
+// The user's pointer: over a control of the window named, by the name state
+// gives it there, or away; the left button down or up.
+TEST(Script, ThePointerReadsIntoItsAction) {
+  const struct {
+    const char* line;
+    PointerAction::Kind kind;
+    const char* window;
+    const char* control;
+  } good[] = {
+      {"pointer Form1 Copy", PointerAction::Move, "Form1", "Copy"},
+      {"pointer Form1 Title", PointerAction::Move, "Form1", "Title"},
+      {"pointer Form2 Frame3", PointerAction::Move, "Form2", "Frame3"},
+      {"pointer Form2 away", PointerAction::Move, "Form2", ""},
+      {"pointer down", PointerAction::Down, "", ""},
+      {"pointer up", PointerAction::Up, "", ""},
+  };
+  for (const auto& c : good) {
+    std::string error;
+    const std::optional<Action> action = ParseLine(c.line, &error);
+    ASSERT_TRUE(action) << c.line << ": " << error;
+    const auto& pointer = std::get<PointerAction>(*action);
+    EXPECT_EQ(pointer.kind, c.kind) << c.line;
+    EXPECT_EQ(pointer.window, c.window) << c.line;
+    EXPECT_EQ(pointer.control, c.control) << c.line;
+  }
+  for (const char* bad : {"pointer", "pointer Form1", "pointer Form1 Cancel", "pointer Form2 Copy", "pointer Form3 Copy",
+                          "pointer copy", "pointer down left", "pointer Form1 Copy Edit", "pointer Form1 AWAY"}) {
+    std::string error;
+    EXPECT_FALSE(ParseLine(bad, &error)) << bad;
+    EXPECT_NE(error.find("pointer takes down, up, or Form1 or Form2"), std::string::npos) << bad << ": " << error;
+  }
+}
+
 // The system colours' three schemes, and nothing else, each word exactly.
 TEST(Script, ReadsTheSystemColoursSchemes) {
   const struct {
