@@ -489,8 +489,9 @@ std::optional<Action> ParseDpi(const FirstWord& line, std::string* error) {
 std::optional<Action> ParseSysColors(const FirstWord& line, std::string* error) {
   if (line.rest == "contrast") return SysColors{SysColors::Contrast};
   if (line.rest == "contrast-white") return SysColors{SysColors::ContrastWhite};
+  if (line.rest == "classic") return SysColors{SysColors::Classic};
   if (line.rest == "normal") return SysColors{SysColors::Normal};
-  *error = "syscolors takes contrast, contrast-white or normal";
+  *error = "syscolors takes contrast, contrast-white, classic or normal";
   return std::nullopt;
 }
 
@@ -541,7 +542,7 @@ constexpr Directive kDirectives[] = {
     {"accessible", "Auto|Copy|Edit|Help|SetPost|Cancel|Stat|Song|Initial|button", ParseAccessible},
     {"doubleclick", "MS", ParseDoubleClick},
     {"dpi", "Form1|Form2 N", ParseDpi},
-    {"syscolors", "contrast|contrast-white|normal", ParseSysColors},
+    {"syscolors", "contrast|contrast-white|classic|normal", ParseSysColors},
     {"button", "TYPE WxH [CAPTION], enabled on|off, visible on|off, checkbox on|off, value on|off", ParseButton},
     {"mouse", "move X Y, down|up left|right|middle, capture lost", ParseButton},
     {"key", "down|up CODE", ParseButton},

@@ -122,10 +122,12 @@ struct DpiChange {
   std::string window;
   int dpi = 96;
 };
-// The system colours' scheme: syscolors contrast|contrast-white|normal. A
-// high-contrast scheme turns the system's high-contrast setting on.
+// The system colours' scheme: syscolors contrast|contrast-white|classic|normal.
+// A high-contrast scheme turns the system's high-contrast setting on; the
+// classic one is the simulated desktop's usual colours, set on the test desk
+// too.
 struct SysColors {
-  enum Scheme { Normal, Contrast, ContrastWhite } scheme = Normal;
+  enum Scheme { Normal, Contrast, ContrastWhite, Classic } scheme = Normal;
 };
 // The notification area starts again, its icons gone: tray restart.
 struct TrayRestart {};

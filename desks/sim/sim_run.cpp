@@ -136,6 +136,7 @@ void SimRun::SetText(Hwnd control, const std::string& text) {
 
 void SimRun::SetSystemColors(scenario::SysColors::Scheme scheme) {
   using enum scenario::SysColors::Scheme;
+  // The classic scheme is the desktop's usual one.
   desk_.SetSystemScheme(scheme == Contrast        ? platform::SystemScheme::HighContrastBlack
                         : scheme == ContrastWhite ? platform::SystemScheme::HighContrastWhite
                                                   : platform::SystemScheme::Classic);

@@ -542,21 +542,23 @@ void DeskRun::ChangeDpi(platform::Hwnd window, int dpi) {
 // (under Wine, until the prefix's server ends), for every program, and a
 // program started after it reads them. The high-contrast setting itself
 // cannot be staged: Wine reports it off whatever is done
-// (docs/test-desk.md).
+// (docs/test-desk.md). The classic scheme is the simulated desktop's usual
+// colours, which Wine's own are not: set, the buttons are drawn in the same
+// colours on both desktops.
 void DeskRun::SetSystemColors(scenario::SysColors::Scheme scheme) {
   if (scheme == scenario::SysColors::Normal) return RestoreSystemColors();
-  const platform::SystemScheme contrast = scheme == scenario::SysColors::ContrastWhite
-                                              ? platform::SystemScheme::HighContrastWhite
-                                              : platform::SystemScheme::HighContrastBlack;
+  const platform::SystemScheme chosen = scheme == scenario::SysColors::ContrastWhite ? platform::SystemScheme::HighContrastWhite
+                                        : scheme == scenario::SysColors::Contrast    ? platform::SystemScheme::HighContrastBlack
+                                                                                     : platform::SystemScheme::Classic;
   if (savedColors_.empty())
     for (int index = 0; index <= COLOR_MENUBAR; ++index)
-      if (platform::HighContrastColor(contrast, index) && index != 25)  // 25: no colour of the system's
+      if (platform::SchemeColor(chosen, index) && index != 25)  // 25: no colour of the system's
         savedColors_.emplace_back(index, GetSysColor(index));
   std::vector<INT> indexes;
   std::vector<COLORREF> colours;
   for (const auto& [index, saved] : savedColors_) {
     indexes.push_back(index);
-    colours.push_back(*platform::HighContrastColor(contrast, index));
+    colours.push_back(*platform::SchemeColor(chosen, index));
   }
   SetSysColors(static_cast<int>(indexes.size()), indexes.data(), colours.data());
 }

@@ -100,6 +100,7 @@ class LoggingDesk final : public DeskActions {
   void SetSystemColors(SysColors::Scheme scheme) override {
     log.push_back(scheme == SysColors::Contrast        ? "contrast"
                   : scheme == SysColors::ContrastWhite ? "contrast-white"
+                  : scheme == SysColors::Classic       ? "classic"
                                                        : "normal");
   }
   void RestartTray() override { log.push_back("tray restart"); }

@@ -151,13 +151,14 @@ TEST(Script, ThePointerReadsIntoItsAction) {
   }
 }
 
-// The system colours' three schemes, and nothing else, each word exactly.
+// The system colours' four schemes, and nothing else, each word exactly.
 TEST(Script, ReadsTheSystemColoursSchemes) {
   const struct {
     const char* line;
     SysColors::Scheme scheme;
   } good[] = {{"syscolors contrast", SysColors::Contrast},
               {"syscolors contrast-white", SysColors::ContrastWhite},
+              {"syscolors classic", SysColors::Classic},
               {"syscolors normal", SysColors::Normal}};
   for (const auto& c : good) {
     std::string error;
@@ -169,7 +170,7 @@ TEST(Script, ReadsTheSystemColoursSchemes) {
                           "syscolors contrast-black", "syscolors normal "}) {
     std::string error;
     EXPECT_FALSE(ParseLine(bad, &error)) << bad;
-    EXPECT_NE(error.find("contrast, contrast-white or normal"), std::string::npos) << bad << ": " << error;
+    EXPECT_NE(error.find("contrast, contrast-white, classic or normal"), std::string::npos) << bad << ": " << error;
   }
 }
 
