@@ -497,7 +497,17 @@ std::optional<Action> ParseSysColors(const FirstWord& line, std::string* error) 
 
 std::optional<Action> ParseTray(const FirstWord& line, std::string* error) {
   if (line.rest == "restart") return TrayRestart{};
-  *error = "tray takes restart";
+  if (line.rest == "rescale") return TrayRescale{};
+  *error = "tray takes restart or rescale";
+  return std::nullopt;
+}
+
+std::optional<Action> ParseClipboard(const FirstWord& line, std::string* error) {
+  const FirstWord words = SplitFirstWord(line.rest);
+  ClipboardHold hold;
+  if (words.word == "hold" && ParseSeconds(words.rest, kMaxClipboardHoldSeconds, &hold.seconds)) return hold;
+  *error = "clipboard takes hold and a number of seconds from 0 to " +
+           std::to_string(static_cast<int>(kMaxClipboardHoldSeconds));
   return std::nullopt;
 }
 
@@ -531,7 +541,8 @@ constexpr Directive kDirectives[] = {
     {"vox", "open N, close, disable K", ParseVox},
     {"decoy", "open, close, grab, hold on|off", ParseDecoy},
     {"resources", "", Bare<Resources>},
-    {"tray", "restart", ParseTray},
+    {"tray", "restart, rescale", ParseTray},
+    {"clipboard", "hold SECONDS", ParseClipboard},
     {"click", "Auto|Copy|Edit|Help|SetPost|Cancel|Title", ParseClick},
     {"close", "Form1|Form2", ParseClose},
     {"settings", "Stat|Initial|Song TEXT", ParseSettings},

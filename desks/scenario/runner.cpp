@@ -117,6 +117,11 @@ Runner::Then Runner::Carry(const Action& action) {
             desk_.RestartTray();
             then = HandOver();
           },
+          [&](const TrayRescale&) {
+            desk_.RescaleTray();
+            then = HandOver();
+          },
+          [&](const ClipboardHold& a) { desk_.HoldClipboard(a.seconds); },
           [&](const DoubleClickTime& a) { desk_.SetDoubleClickTime(a.ms); },
           [&](const auto& a) {
             static_assert(HasNoCaseInTheRunner<std::remove_cvref_t<decltype(a)>>::value,

@@ -106,6 +106,11 @@ class DeskActions {
   // The notification area starts again: its icons are gone, and every
   // top-level window is told ("TaskbarCreated").
   virtual void RestartTray() = 0;
+  // The display's scale changes: the icons stay, and every top-level window
+  // is told ("TaskbarCreated"), as Explorer tells them.
+  virtual void RescaleTray() = 0;
+  // Another program holds the clipboard open for that long from now.
+  virtual void HoldClipboard(double seconds) = 0;
   // The user's double-click time, in ms.
   virtual void SetDoubleClickTime(int ms) = 0;
   // A window's client size and scale, and where each of its controls is

@@ -131,6 +131,13 @@ struct SysColors {
 };
 // The notification area starts again, its icons gone: tray restart.
 struct TrayRestart {};
+// The display's scale changes, the notification area's icons still there:
+// tray rescale.
+struct TrayRescale {};
+// Another program holds the clipboard open: clipboard hold SECONDS.
+struct ClipboardHold {
+  double seconds = 0;
+};
 // The user's double-click time: doubleclick MS.
 struct DoubleClickTime {
   int ms = 500;
@@ -139,7 +146,7 @@ struct DoubleClickTime {
 using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, HostUnicode, Register, User,
                             CopyData, PlayerAction, SessionAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
                             State, Quit, Resources, KeysAction, PointerAction, Focused, AccessibleQuery, DpiChange,
-                            SysColors, TrayRestart, DoubleClickTime>;
+                            SysColors, TrayRestart, TrayRescale, ClipboardHold, DoubleClickTime>;
 
 struct Step {
   int line = 0;
@@ -148,6 +155,7 @@ struct Step {
 
 // The ranges of the numbers directives take.
 inline constexpr double kMaxWaitSeconds = 86400;          // wait: a day at most
+inline constexpr double kMaxClipboardHoldSeconds = 60;    // clipboard hold
 // What the stand-in player reports (version, position in ms, length in s):
 // any 32-bit answer, as the player's own would be.
 inline constexpr std::int64_t kMinPlayerAnswer = -2147483648LL;

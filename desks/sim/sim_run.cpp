@@ -41,8 +41,10 @@ SimRun::SimRun(scenario::Transcript& transcript)
     Report("window", name + std::string(change));
   };
   desk_.onTray = [this](std::uint32_t message, std::string_view tip, bool ok) {
+    const std::string outcome = ok ? " ok" : " refused";
+    if (message == platform::kNimModify) return Report("tray modify", std::string(tip) + outcome);
     const std::string request = message == platform::kNimAdd ? "add " + std::string(tip) : "delete";
-    Report("tray", request + (ok ? " ok" : " refused"));
+    Report("tray", request + outcome);
   };
   desk_.onClipboard = [this](std::string_view text) { Report("clipboard", text); };
   desk_.onFrozen = [this](Hwnd hwnd) {

@@ -73,7 +73,9 @@ class SimRun final : private scenario::DeskActions {
   std::optional<FieldReading> ReadField(Hwnd control, std::string& error) override;
   void ChangeDpi(Hwnd window, int dpi) override { desk_.ChangeDpi(window, dpi); }
   void SetSystemColors(scenario::SysColors::Scheme scheme) override;
-  void RestartTray() override { desk_.RestartTray(); }
+  void RestartTray() override { desk_.RestartTray(true); }
+  void RescaleTray() override { desk_.RestartTray(false); }
+  void HoldClipboard(double seconds) override { desk_.HoldClipboard(static_cast<Micros>(seconds * 1e6 + 0.5)); }
   void SetDoubleClickTime(int ms) override { desk_.SetDoubleClickTime(static_cast<unsigned>(ms)); }
   std::optional<Geometry> WindowGeometry(Hwnd window) override;
   void SetWallClock(int secondsSinceMidnight) override { desk_.SetWallClock(secondsSinceMidnight); }

@@ -52,6 +52,7 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
 }
 
 DeskRun::~DeskRun() {
+  EndClipboardHold();
   RestoreSystemColors();
   RestoreDoubleClickTime();
   stage_.reset();
@@ -573,6 +574,35 @@ void DeskRun::RestoreSystemColors() {
   }
   SetSysColors(static_cast<int>(indexes.size()), indexes.data(), colours.data());
   savedColors_.clear();
+}
+
+// A thread of the desk's own plays the other program: it opens the
+// clipboard, and the run goes on once it has it; it lets go after the time.
+// (The desk's own reading of the clipboard may have it open a moment: the
+// thread tries again for a while.)
+void DeskRun::HoldClipboard(double seconds) {
+  EndClipboardHold();
+  HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (!opened) return (void)Fail("clipboard hold: no event to wait on");
+  clipboardOpened_ = opened;
+  const auto holdMs = static_cast<DWORD>(seconds * 1000.0 + 0.5);
+  clipboardHolder_ = std::thread([opened, holdMs] {
+    bool held = false;
+    for (int attempt = 0; attempt < 200 && !(held = OpenClipboard(nullptr) != 0); ++attempt) Sleep(5);
+    if (!held) return;
+    SetEvent(opened);
+    Sleep(holdMs);
+    CloseClipboard();
+  });
+  const double deadline = clock_.Now() + 2.0;
+  while (WaitForSingleObject(opened, 0) != WAIT_OBJECT_0 && clock_.Now() < deadline) PumpFor(0.002);
+  if (WaitForSingleObject(opened, 0) != WAIT_OBJECT_0) Fail("clipboard hold: the clipboard could not be opened");
+}
+
+void DeskRun::EndClipboardHold() {
+  if (clipboardHolder_.joinable()) clipboardHolder_.join();
+  if (clipboardOpened_) CloseHandle(clipboardOpened_);
+  clipboardOpened_ = nullptr;
 }
 
 // SetDoubleClickTime holds for the session, for every program: the time

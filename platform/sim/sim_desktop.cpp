@@ -748,6 +748,9 @@ bool SimDesktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRecor
     // The window system takes one icon per window and identifier.
     ok = record.cbSize != 0 && Window(record.hWnd) && !tray_.count(key);
     if (ok) tray_[key] = tip;
+  } else if (message == platform::kNimModify) {
+    ok = record.cbSize != 0 && tray_.count(key);
+    if (ok) tray_[key] = tip;
   } else if (message == platform::kNimDelete) {
     ok = tray_.erase(key) == 1;
   }
@@ -755,8 +758,8 @@ bool SimDesktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRecor
   return ok;
 }
 
-void SimDesktop::RestartTray() {
-  tray_.clear();
+void SimDesktop::RestartTray(bool iconsGone) {
+  if (iconsGone) tray_.clear();
   const std::uint32_t created = RegisterWindowMessage("TaskbarCreated");
   std::vector<Hwnd> tops;
   for (const auto& [hwnd, w] : windows_)
@@ -764,9 +767,12 @@ void SimDesktop::RestartTray() {
   for (Hwnd top : tops) PostMessage(top, created, 0, 0);
 }
 
-void SimDesktop::SetClipboardText(std::string_view text) {
+// Opened with a window, which then owns it, unless another program holds it.
+bool SimDesktop::SetClipboardText(Hwnd owner, std::string_view text) {
+  if (!Window(owner) || now_ < clipboardHeldUntil_) return false;
   clipboard_ = std::string(text);
   if (onClipboard) onClipboard(clipboard_);
+  return true;
 }
 
 void SimDesktop::DestroyWindow(Hwnd hwnd) {

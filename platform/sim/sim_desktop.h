@@ -134,11 +134,15 @@ class SimDesktop final : public platform::Desktop {
   std::function<void(std::uint32_t message, std::string_view tip, bool ok)> onTray;
   std::function<void(std::string_view text)> onClipboard;
   const std::string& Clipboard() const { return clipboard_; }
+  // Another program holds the clipboard open for that long from now: no
+  // program can open it meanwhile.
+  void HoldClipboard(Micros howLong) { clipboardHeldUntil_ = now_ + howLong; }
   std::size_t TrayIcons() const { return tray_.size(); }
   // The notification area starts again (Explorer restarted): every icon is
   // gone, and every top-level window is posted the registered message
-  // "TaskbarCreated".
-  void RestartTray();
+  // "TaskbarCreated". After a change of the display's scale Explorer posts it
+  // too, every icon still there (iconsGone false).
+  void RestartTray(bool iconsGone);
   // The user's double-click time (the system's default: 500 ms).
   void SetDoubleClickTime(unsigned ms) { doubleClickMs_ = ms; }
   unsigned DoubleClickTime() const { return doubleClickMs_; }
@@ -276,7 +280,7 @@ class SimDesktop final : public platform::Desktop {
   void MessageBox(Hwnd owner, std::string_view text, std::string_view title) override;
   bool NotifyIcon(std::uint32_t message, const platform::TrayIconRecord& record) override;
   std::uintptr_t ProgramIcon() override { return 0x1C0; }
-  void SetClipboardText(std::string_view text) override;
+  bool SetClipboardText(Hwnd owner, std::string_view text) override;
   void SetTimer(Hwnd, unsigned id, unsigned intervalMs) override;
   void KillTimer(Hwnd, unsigned id) override;
   platform::MediaSession CurrentMediaSession() override;
@@ -344,6 +348,7 @@ class SimDesktop final : public platform::Desktop {
   std::map<std::pair<Hwnd, std::uint32_t>, std::string> tray_;
   unsigned doubleClickMs_ = 500;
   std::string clipboard_;
+  Micros clipboardHeldUntil_ = 0;
   struct MediaManager {
     bool asked = false, up = false;
     Micros attemptAt = 0;                // when the present activation began, or begins

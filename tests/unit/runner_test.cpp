@@ -104,6 +104,8 @@ class LoggingDesk final : public DeskActions {
                                                        : "normal");
   }
   void RestartTray() override { log.push_back("tray restart"); }
+  void RescaleTray() override { log.push_back("tray rescale"); }
+  void HoldClipboard(double seconds) override { log.push_back("clipboard hold " + std::to_string(seconds)); }
   void SetDoubleClickTime(int ms) override { log.push_back("doubleclick " + std::to_string(ms)); }
   std::optional<Geometry> WindowGeometry(platform::Hwnd window) override {
     if (window != kMain) return std::nullopt;
@@ -222,14 +224,16 @@ TEST_F(RunnerTest, EachDirectiveReachesItsPeerOrTheDesk) {
 }
 
 // The system's own settings need no program: a restart of the notification
-// area is handed over to whatever runs, as input is; the double-click time
-// is simply set.
+// area and a change of the display's scale are handed over to whatever runs,
+// as input is; the double-click time is simply set, and another program
+// holds the clipboard.
 TEST_F(RunnerTest, TheNotificationAreaAndTheDoubleClickTimeNeedNoProgram) {
   for (const bool running : {false, true}) {
     LoggingDesk desk;
     desk.running = running;
-    EXPECT_TRUE(WalkOn(desk, "tray restart\ndoubleclick 900\n"));
-    EXPECT_EQ(desk.log, (std::vector<std::string>{"tray restart", "hand over", "doubleclick 900"}));
+    EXPECT_TRUE(WalkOn(desk, "tray restart\ndoubleclick 900\ntray rescale\nclipboard hold 0.25\n"));
+    EXPECT_EQ(desk.log, (std::vector<std::string>{"tray restart", "hand over", "doubleclick 900", "tray rescale",
+                                                  "hand over", "clipboard hold 0.250000"}));
   }
 }
 

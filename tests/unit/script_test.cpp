@@ -90,13 +90,17 @@ TEST(Script, NumbersOutsideTheirRangesAreRefusedWithTheRange) {
   }
 }
 
-// The notification area's restart, the double-click time and the settings
+// The notification area's restart and change of scale, another program
+// holding the clipboard, the double-click time and the settings
 // fields a screen reader reads: each read into its action, and each
 // malformed form refused with what the directive takes.
 TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
   std::string error;
   auto read = [&error](const char* line) { return ParseLine(line, &error); };
   EXPECT_TRUE(std::holds_alternative<TrayRestart>(*read("tray restart"))) << error;
+  EXPECT_TRUE(std::holds_alternative<TrayRescale>(*read("tray rescale"))) << error;
+  EXPECT_EQ(std::get<ClipboardHold>(*read("clipboard hold 0.05")).seconds, 0.05) << error;
+  EXPECT_EQ(std::get<ClipboardHold>(*read("clipboard hold 60")).seconds, 60) << error;
   EXPECT_EQ(std::get<DoubleClickTime>(*read("doubleclick 900")).ms, 900) << error;
   for (const char* field : {"Stat", "Song", "Initial"})
     EXPECT_EQ(std::get<AccessibleQuery>(*read((std::string("accessible ") + field).c_str())).target, field) << error;
@@ -104,9 +108,14 @@ TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
     const char* line;
     const char* says;
   } bad[] = {
-      {"tray", "tray takes restart"},
-      {"tray restart now", "tray takes restart"},
-      {"tray start", "tray takes restart"},
+      {"tray", "tray takes restart or rescale"},
+      {"tray restart now", "tray takes restart or rescale"},
+      {"tray start", "tray takes restart or rescale"},
+      {"clipboard", "clipboard takes hold and a number of seconds from 0 to 60"},
+      {"clipboard hold", "clipboard takes hold and a number of seconds from 0 to 60"},
+      {"clipboard hold 61", "clipboard takes hold and a number of seconds from 0 to 60"},
+      {"clipboard hold -1", "clipboard takes hold and a number of seconds from 0 to 60"},
+      {"clipboard keep 1", "clipboard takes hold and a number of seconds from 0 to 60"},
       {"doubleclick", "doubleclick needs"},
       {"doubleclick slow", "doubleclick needs"},
       {"accessible Title", "Stat, Song, Initial"},
