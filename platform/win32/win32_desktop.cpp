@@ -128,6 +128,11 @@ void AnswerPictureQuery(HWND hwnd, UINT query, HWND asker) {
                       SMTO_NORMAL | SMTO_ABORTIFHUNG, kPictureAnswerTimeoutMs, &ignored);
 }
 
+BOOL CALLBACK RepaintCaptionField(HWND child, LPARAM) {
+  if (GetPropA(child, kCaptionColour)) InvalidateRect(child, nullptr, TRUE);
+  return TRUE;
+}
+
 LRESULT CALLBACK Trampoline(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   static const UINT pictureQuery = RegisterWindowMessageA(kPictureQueryName);
   if (msg == pictureQuery && pictureQuery != 0) {
@@ -144,13 +149,7 @@ LRESULT CALLBACK Trampoline(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     FieldsHighContrast(true);
     // The fields' colour is given at their painting (above): a field painted
     // before the change shows its old colour until it is painted again.
-    EnumChildWindows(
-        hwnd,
-        [](HWND child, LPARAM) -> BOOL {
-          if (GetPropA(child, kCaptionColour)) InvalidateRect(child, nullptr, TRUE);
-          return TRUE;
-        },
-        0);
+    EnumChildWindows(hwnd, RepaintCaptionField, 0);
   }
   auto& chains = Win32Desktop::Chains();
   auto it = chains.find(W(hwnd));
