@@ -548,9 +548,10 @@ void DeskRun::ChangeDpi(platform::Hwnd window, int dpi) {
 // colours on both desktops.
 void DeskRun::SetSystemColors(scenario::SysColors::Scheme scheme) {
   if (scheme == scenario::SysColors::Normal) return RestoreSystemColors();
-  const platform::SystemScheme chosen = scheme == scenario::SysColors::ContrastWhite ? platform::SystemScheme::HighContrastWhite
-                                        : scheme == scenario::SysColors::Contrast    ? platform::SystemScheme::HighContrastBlack
-                                                                                     : platform::SystemScheme::Classic;
+  using enum platform::SystemScheme;
+  const platform::SystemScheme chosen = scheme == scenario::SysColors::ContrastWhite ? HighContrastWhite
+                                        : scheme == scenario::SysColors::Contrast    ? HighContrastBlack
+                                                                                     : Classic;
   if (savedColors_.empty())
     for (int index = 0; index <= COLOR_MENUBAR; ++index)
       if (platform::SchemeColor(chosen, index) && index != 25)  // 25: no colour of the system's

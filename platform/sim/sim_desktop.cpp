@@ -47,7 +47,8 @@ void SimDesktop::MakeAnsi(Hwnd hwnd) {
 void SimDesktop::SetWindowText(Hwnd hwnd, std::string_view utf8) {
   SimWindow* w = Window(hwnd);
   if (!w) return;
-  std::string text = w->ansi ? platform::text::FromCodePage1252(platform::text::ToCodePage1252(utf8)) : std::string(utf8);
+  std::string text =
+      w->ansi ? platform::text::FromCodePage1252(platform::text::ToCodePage1252(utf8)) : std::string(utf8);
   if (text == w->text) return;
   w->text = std::move(text);
   Invalidate(hwnd);  // a caption or a control's text is drawn anew
@@ -461,16 +462,6 @@ void SimDesktop::PutOnScreen(Hwnd hwnd, const platform::Image& pixels) {
 
 // --- the mouse
 
-namespace {
-
-// The screen's origin of a window's client area: a top-level window's place,
-// and each control's within its parent.
-struct Origin {
-  int x = 0, y = 0;
-};
-
-}  // namespace
-
 void SimDesktop::MovePointer(Hwnd window, int x, int y) {
   pointerAway_ = true;
   if (const SimWindow* w = Window(window)) {
@@ -492,9 +483,11 @@ void SimDesktop::PressPointer(bool down) {
 
 Hwnd SimDesktop::WindowUnderPointer() {
   if (pointerAway_) return 0;
-  auto holds = [this](Hwnd hwnd, Origin origin) {
+  // Whether the window, its parent's client area at (left, top) on the
+  // screen, holds the pointer.
+  auto holds = [this](Hwnd hwnd, int left, int top) {
     const SimWindow* w = Window(hwnd);
-    const int x = pointerX_ - origin.x - w->x, y = pointerY_ - origin.y - w->y;
+    const int x = pointerX_ - left - w->x, y = pointerY_ - top - w->y;
     return x >= 0 && y >= 0 && x < w->width && y < w->height && (!w->shape || w->shape(x, y));
   };
   // The topmost windows first, then the one in front, then the rest.
@@ -506,11 +499,11 @@ Hwnd SimDesktop::WindowUnderPointer() {
     return rank(a) < rank(b);
   });
   for (Hwnd top : tops) {
-    if (!holds(top, {})) continue;
+    if (!holds(top, 0, 0)) continue;
     const SimWindow* t = Window(top);
     for (Hwnd child : t->children) {
       const SimWindow* c = Window(child);
-      if (c && c->visible && !c->mouseTransparent && holds(child, {t->x, t->y})) return child;
+      if (c && c->visible && !c->mouseTransparent && holds(child, t->x, t->y)) return child;
     }
     return top;
   }

@@ -152,8 +152,9 @@ TEST(Script, ThePointerReadsIntoItsAction) {
     EXPECT_EQ(pointer.window, c.window) << c.line;
     EXPECT_EQ(pointer.control, c.control) << c.line;
   }
-  for (const char* bad : {"pointer", "pointer Form1", "pointer Form1 Cancel", "pointer Form2 Copy", "pointer Form3 Copy",
-                          "pointer copy", "pointer down left", "pointer Form1 Copy Edit", "pointer Form1 AWAY"}) {
+  for (const char* bad : {"pointer", "pointer Form1", "pointer Form1 Cancel", "pointer Form2 Copy",
+                          "pointer Form3 Copy", "pointer copy", "pointer down left", "pointer Form1 Copy Edit",
+                          "pointer Form1 AWAY"}) {
     std::string error;
     EXPECT_FALSE(ParseLine(bad, &error)) << bad;
     EXPECT_NE(error.find("pointer takes down, up, or Form1 or Form2"), std::string::npos) << bad << ": " << error;
