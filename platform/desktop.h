@@ -52,7 +52,7 @@ struct TrayIconRecord {
   std::uintptr_t hIcon = 0;
   char szTip[64] = {};
 };
-inline constexpr std::uint32_t kNimAdd = 0, kNimDelete = 2;
+inline constexpr std::uint32_t kNimAdd = 0, kNimModify = 1, kNimDelete = 2;
 
 // The system colour of a field's text marked captionColour (ControlSpec): the
 // active caption's, or the button text's while the system's high-contrast
@@ -219,14 +219,16 @@ class Desktop {
   // A modal box with one OK button and no icon; returns when dismissed.
   virtual void MessageBox(Hwnd owner, std::string_view text, std::string_view title) = 0;
 
-  // --- shell: the notification area (NIM_ADD, NIM_DELETE) and the clipboard.
-  // The icon of a record that holds ProgramIcon() is shown at the
-  // notification area's small-icon size for the scale of the record's
-  // window, as it is at each request.
+  // --- shell: the notification area (NIM_ADD, NIM_MODIFY, NIM_DELETE) and
+  // the clipboard. The icon of a record that holds ProgramIcon() is shown at
+  // the notification area's small-icon size for the scale of the monitor the
+  // notification area is on, as it is at each request.
   virtual bool NotifyIcon(std::uint32_t message, const TrayIconRecord& record) = 0;
   virtual std::uintptr_t ProgramIcon() = 0;
-  // Empties the clipboard and puts the text on it.
-  virtual void SetClipboardText(std::string_view text) = 0;
+  // Opens the clipboard with `owner` (the window that owns what goes on it),
+  // empties it and puts the text on it; false, with nothing done, when
+  // another program holds the clipboard open.
+  virtual bool SetClipboardText(Hwnd owner, std::string_view text) = 0;
 
   // --- timers: WM_TIMER with wParam = id reaches the window's procedure.
   virtual void SetTimer(Hwnd, unsigned id, unsigned intervalMs) = 0;

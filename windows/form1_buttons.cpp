@@ -24,7 +24,7 @@ const char* const kHelpText =
 
 void Auto_Click(Form1& form) { PostToChat(form.Label1); }
 
-void Copy_Click(Form1& form) { CopyToClipboard(form.Label1); }
+void Copy_Click(Form1& form) { CopyToClipboard(form.hwnd, form.Label1); }
 
 void Edit_Click(Form1& form) {
   HideForm(form.hwnd);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "desks/scenario/arguments.h"
+#include "windows/layout.h"
 
 namespace mw::scenario {
 
@@ -449,6 +450,26 @@ std::optional<Action> ParseKeys(const FirstWord& line, std::string* error) {
   return k;
 }
 
+// pointer Form1|Form2 CONTROL|away, pointer down|up: CONTROL one of that
+// window's controls, as state Form1 and state Form2 name them.
+std::optional<Action> ParsePointer(const FirstWord& line, std::string* error) {
+  if (line.rest == "down") return PointerAction{PointerAction::Down, {}, {}};
+  if (line.rest == "up") return PointerAction{PointerAction::Up, {}, {}};
+  const FirstWord words = SplitFirstWord(line.rest);
+  if (OneOf(words.word, {"Form1", "Form2"})) {
+    const FormKind form = words.word == "Form2" ? FormKind::Settings : FormKind::Main;
+    if (words.rest == "away") return PointerAction{PointerAction::Move, std::string(words.word), {}};
+    for (const ControlPlace& c : ControlsOf(form))
+      if (words.rest == c.name) return PointerAction{PointerAction::Move, std::string(words.word), std::string(c.name)};
+  }
+  auto names = [](FormKind form) {
+    return Listed(ControlsOf(form), [](const ControlPlace& c) { return std::string(c.name); });
+  };
+  *error = "pointer takes down, up, or Form1 or Form2 and then away or one of that window's controls (Form1: " +
+           names(FormKind::Main) + "; Form2: " + names(FormKind::Settings) + ")";
+  return std::nullopt;
+}
+
 std::optional<Action> ParseFocused(const FirstWord& line, std::string*) {
   if (line.bare) return Focused{};
   return std::nullopt;
@@ -474,14 +495,25 @@ std::optional<Action> ParseDpi(const FirstWord& line, std::string* error) {
 std::optional<Action> ParseSysColors(const FirstWord& line, std::string* error) {
   if (line.rest == "contrast") return SysColors{SysColors::Contrast};
   if (line.rest == "contrast-white") return SysColors{SysColors::ContrastWhite};
+  if (line.rest == "classic") return SysColors{SysColors::Classic};
   if (line.rest == "normal") return SysColors{SysColors::Normal};
-  *error = "syscolors takes contrast, contrast-white or normal";
+  *error = "syscolors takes contrast, contrast-white, classic or normal";
   return std::nullopt;
 }
 
 std::optional<Action> ParseTray(const FirstWord& line, std::string* error) {
   if (line.rest == "restart") return TrayRestart{};
-  *error = "tray takes restart";
+  if (line.rest == "rescale") return TrayRescale{};
+  *error = "tray takes restart or rescale";
+  return std::nullopt;
+}
+
+std::optional<Action> ParseClipboard(const FirstWord& line, std::string* error) {
+  const FirstWord words = SplitFirstWord(line.rest);
+  ClipboardHold hold;
+  if (words.word == "hold" && ParseSeconds(words.rest, kMaxClipboardHoldSeconds, &hold.seconds)) return hold;
+  *error = "clipboard takes hold and a number of seconds from 0 to " +
+           std::to_string(static_cast<int>(kMaxClipboardHoldSeconds));
   return std::nullopt;
 }
 
@@ -520,17 +552,19 @@ constexpr Directive kDirectives[] = {
     {"vox", "open N, close, disable K", ParseVox},
     {"decoy", "open, close, grab, hold on|off", ParseDecoy},
     {"resources", "", Bare<Resources>},
-    {"tray", "restart", ParseTray},
+    {"tray", "restart, rescale", ParseTray},
+    {"clipboard", "hold SECONDS", ParseClipboard},
     {"click", "Auto|Copy|Edit|Help|SetPost|Cancel|Title", ParseClick},
     {"close", "Form1|Form2", ParseClose},
     {"settings", "Stat|Initial|Song TEXT", ParseSettings},
     {"screenshot", "FILE.png [Form1|Form2]", ParseScreenshot},
     {"keys", "Form1|Form2|button SPEC", ParseKeys},
+    {"pointer", "Form1|Form2 CONTROL|away, down|up", ParsePointer},
     {"focused", "", ParseFocused},
     {"accessible", "Auto|Copy|Edit|Help|SetPost|Cancel|Stat|Song|Initial|button", ParseAccessible},
     {"doubleclick", "MS", ParseDoubleClick},
     {"dpi", "Form1|Form2 N", ParseDpi},
-    {"syscolors", "contrast|contrast-white|normal", ParseSysColors},
+    {"syscolors", "contrast|contrast-white|classic|normal", ParseSysColors},
     {"button", "TYPE WxH [CAPTION], enabled on|off, visible on|off, checkbox on|off, value on|off", ParseButton},
     {"mouse", "move X Y, down|up left|right|middle, capture lost", ParseButton},
     {"key", "down|up CODE", ParseButton},

@@ -100,6 +100,7 @@ Runner::Then Runner::Carry(const Action& action) {
           [&](const Quit&) { then = Then::Stop; },
           [&](const Resources&) { desk_.ReportResources(); },
           [&](const KeysAction& a) { then = PressKeys(a); },
+          [&](const PointerAction& a) { then = UsePointer(a); },
           [&](const Focused&) { ReportFocus(); },
           [&](const AccessibleQuery& a) { ReportAccessible(a); },
           [&](const DpiChange& a) {
@@ -116,6 +117,11 @@ Runner::Then Runner::Carry(const Action& action) {
             desk_.RestartTray();
             then = HandOver();
           },
+          [&](const TrayRescale&) {
+            desk_.RescaleTray();
+            then = HandOver();
+          },
+          [&](const ClipboardHold& a) { desk_.HoldClipboard(a.seconds); },
           [&](const DoubleClickTime& a) { desk_.SetDoubleClickTime(a.ms); },
           [&](const auto& a) {
             static_assert(HasNoCaseInTheRunner<std::remove_cvref_t<decltype(a)>>::value,
@@ -174,6 +180,26 @@ Runner::Then Runner::PressKeys(const KeysAction& action) {
     if (!window) return Fail("keys: the program has no window " + action.window);
   }
   desk_.PressKeys(window, action);
+  return HandOver();
+}
+
+// Over a control of a window that is shown: a hidden window's controls are
+// under no pointer.
+Runner::Then Runner::UsePointer(const PointerAction& action) {
+  if (action.kind != PointerAction::Move) {
+    desk_.PressPointer(action.kind == PointerAction::Down);
+    return HandOver();
+  }
+  platform::Hwnd control = 0;
+  if (!action.control.empty()) {
+    const FormKind form = action.window == "Form2" ? FormKind::Settings : FormKind::Main;
+    const platform::Hwnd window = desk_.ProgramWindow(form == FormKind::Settings);
+    if (!window || !desk_.IsVisible(window)) return Fail("pointer: the program shows no window " + action.window);
+    for (const ControlPlace& c : ControlsOf(form))
+      if (c.name == action.control) control = desk_.Control(window, c.id);
+    if (!control) return Fail("pointer: the program's window has no control " + action.control);
+  }
+  desk_.MovePointer(control);
   return HandOver();
 }
 

@@ -70,6 +70,12 @@ class DeskActions {
   // pressed and released with its modifiers; the program handles them
   // before the next step.
   virtual void PressKeys(platform::Hwnd window, const KeysAction& keys) = 0;
+  // The user's pointer moves over the centre of a control of one of the
+  // program's windows, or (control 0) away from the program's windows; the
+  // left button goes down or up where it is. Each goes in as the mouse
+  // gives it; the program handles it before the next step.
+  virtual void MovePointer(platform::Hwnd control) = 0;
+  virtual void PressPointer(bool down) = 0;
   // Which window and control have the keyboard focus.
   struct FocusPlace {
     enum Where { None, Program, Button } where = None;
@@ -105,6 +111,11 @@ class DeskActions {
   // The notification area starts again: its icons are gone, and every
   // top-level window is told ("TaskbarCreated").
   virtual void RestartTray() = 0;
+  // The display's scale changes: the icons stay, and every top-level window
+  // is told ("TaskbarCreated"), as Explorer tells them.
+  virtual void RescaleTray() = 0;
+  // Another program holds the clipboard open for that long from now.
+  virtual void HoldClipboard(double seconds) = 0;
   // The user's double-click time, in ms.
   virtual void SetDoubleClickTime(int ms) = 0;
   // A window's client size and scale, and where each of its controls is
@@ -175,6 +186,7 @@ class Runner {
   Then Carry(const Action& action);
   Then UseWindow(const WindowAction& action);
   Then PressKeys(const KeysAction& action);
+  Then UsePointer(const PointerAction& action);
   void ReportState(const State& state);
   void ReportFocus();
   void ReportAccessible(const AccessibleQuery& query);

@@ -17,6 +17,7 @@ std::optional<std::string> CannotAct(const Action& action, bool programRunning) 
     what = kNames[w->kind];
   }
   if (const auto* k = std::get_if<KeysAction>(&action); k && k->window != "button") what = "keys";
+  if (std::holds_alternative<PointerAction>(action)) what = "pointer";
   if (const auto* a = std::get_if<AccessibleQuery>(&action); a && a->target != "button") what = "accessible";
   if (std::holds_alternative<DpiChange>(action)) what = "dpi";
   if (!what) return std::nullopt;

@@ -103,6 +103,15 @@ struct KeysAction {
   std::uint32_t key = 0;   // the key's code; 0: a character without a key of its own
   char32_t character = 0;  // what the key types, if anything
 };
+// The user's mouse: pointer Form1|Form2 CONTROL|away moves the pointer over
+// the centre of the window's control, or away from the program's windows;
+// pointer down|up is the left button.
+struct PointerAction {
+  enum Kind { Move, Down, Up };
+  Kind kind = Move;
+  std::string window;   // Move: Form1 or Form2
+  std::string control;  // Move: the control's name (as state Form1 names it); empty: away
+};
 // Which control has the keyboard focus.
 struct Focused {};
 // What a screen reader reads of a button or a settings field:
@@ -115,13 +124,22 @@ struct DpiChange {
   std::string window;
   int dpi = 96;
 };
-// The system colours' scheme: syscolors contrast|contrast-white|normal. A
-// high-contrast scheme turns the system's high-contrast setting on.
+// The system colours' scheme: syscolors contrast|contrast-white|classic|normal.
+// A high-contrast scheme turns the system's high-contrast setting on; the
+// classic one is the simulated desktop's usual colours, set on the test desk
+// too.
 struct SysColors {
-  enum Scheme { Normal, Contrast, ContrastWhite } scheme = Normal;
+  enum Scheme { Normal, Contrast, ContrastWhite, Classic } scheme = Normal;
 };
 // The notification area starts again, its icons gone: tray restart.
 struct TrayRestart {};
+// The display's scale changes, the notification area's icons still there:
+// tray rescale.
+struct TrayRescale {};
+// Another program holds the clipboard open: clipboard hold SECONDS.
+struct ClipboardHold {
+  double seconds = 0;
+};
 // The user's double-click time: doubleclick MS.
 struct DoubleClickTime {
   int ms = 500;
@@ -130,8 +148,8 @@ struct DoubleClickTime {
 // The action of every directive: each struct above is one of these.
 using Actions = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, HostUnicode, Register, User,
                             CopyData, PlayerAction, SessionAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
-                            State, Quit, Resources, KeysAction, Focused, AccessibleQuery, DpiChange, SysColors,
-                            TrayRestart, DoubleClickTime>;
+                            State, Quit, Resources, KeysAction, PointerAction, Focused, AccessibleQuery, DpiChange,
+                            SysColors, TrayRestart, TrayRescale, ClipboardHold, DoubleClickTime>;
 
 template <class A, class Variant>
 inline constexpr bool kIsOneOf = false;
@@ -165,6 +183,7 @@ struct Step {
 
 // The ranges of the numbers directives take.
 inline constexpr double kMaxWaitSeconds = 86400;          // wait: a day at most
+inline constexpr double kMaxClipboardHoldSeconds = 60;    // clipboard hold
 // What the stand-in player reports (version, position in ms, length in s):
 // any 32-bit answer, as the player's own would be.
 inline constexpr std::int64_t kMinPlayerAnswer = -2147483648LL;

@@ -40,6 +40,7 @@ constexpr TranscriptKind kKinds[] = {
     {"enter", Shown::Verbose},
     {"player query", Shown::Verbose},
     {"session refused", Shown::Verbose},
+    {"tray modify", Shown::Verbose},
     {"started", Shown::Timing},
 };
 

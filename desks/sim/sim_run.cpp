@@ -34,14 +34,17 @@ SimRun::SimRun(scenario::Transcript& transcript)
     Report("box", std::string(title) + " | " + std::string(text));
   };
   desk_.onEventDone = [this] { OnEventDone(); };
+  desk_.drawWindow = [this](Hwnd window) { return DrawWindow(desk_, window); };
   InstallFacetButtons(desk_);
   desk_.onProgramWindow = [this](Hwnd, std::string_view windowClass, std::string_view change) {
     const char* name = windowClass == platform::kMainWindowClass ? "Form1 " : "Form2 ";
     Report("window", name + std::string(change));
   };
   desk_.onTray = [this](std::uint32_t message, std::string_view tip, bool ok) {
+    const std::string outcome = ok ? " ok" : " refused";
+    if (message == platform::kNimModify) return Report("tray modify", std::string(tip) + outcome);
     const std::string request = message == platform::kNimAdd ? "add " + std::string(tip) : "delete";
-    Report("tray", request + (ok ? " ok" : " refused"));
+    Report("tray", request + outcome);
   };
   desk_.onClipboard = [this](std::string_view text) { Report("clipboard", text); };
   desk_.onFrozen = [this](Hwnd hwnd) {
@@ -135,6 +138,7 @@ void SimRun::SetText(Hwnd control, const std::string& text) {
 
 void SimRun::SetSystemColors(scenario::SysColors::Scheme scheme) {
   using enum scenario::SysColors::Scheme;
+  // The classic scheme is the desktop's usual one.
   desk_.SetSystemScheme(scheme == Contrast        ? platform::SystemScheme::HighContrastBlack
                         : scheme == ContrastWhite ? platform::SystemScheme::HighContrastWhite
                                                   : platform::SystemScheme::Classic);
@@ -175,6 +179,12 @@ void SimRun::PressKeys(Hwnd window, const scenario::KeysAction& keys) {
   stroke.key = keys.key;
   stroke.character = keys.character;
   desk_.PressKeys(window, stroke);
+}
+
+// Over the control's centre, or away from every window.
+void SimRun::MovePointer(Hwnd control) {
+  const SimWindow* c = desk_.Window(control);
+  desk_.MovePointer(c ? control : 0, c ? c->width / 2 : 0, c ? c->height / 2 : 0);
 }
 
 scenario::DeskActions::FocusPlace SimRun::FocusNow() {

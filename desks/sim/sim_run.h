@@ -66,12 +66,16 @@ class SimRun final : private scenario::DeskActions {
   void ToSession(const scenario::SessionAction& action) override;
   void UseButton(const scenario::ButtonAction& action) override;
   void PressKeys(Hwnd window, const scenario::KeysAction& keys) override;
+  void MovePointer(Hwnd control) override;
+  void PressPointer(bool down) override { desk_.PressPointer(down); }
   FocusPlace FocusNow() override;
   std::optional<button::AccessibleReading> ReadAccessible(Hwnd control, std::string& error) override;
   std::optional<FieldReading> ReadField(Hwnd control, std::string& error) override;
   void ChangeDpi(Hwnd window, int dpi) override { desk_.ChangeDpi(window, dpi); }
   void SetSystemColors(scenario::SysColors::Scheme scheme) override;
-  void RestartTray() override { desk_.RestartTray(); }
+  void RestartTray() override { desk_.RestartTray(true); }
+  void RescaleTray() override { desk_.RestartTray(false); }
+  void HoldClipboard(double seconds) override { desk_.HoldClipboard(static_cast<Micros>(seconds * 1e6 + 0.5)); }
   void SetDoubleClickTime(int ms) override { desk_.SetDoubleClickTime(static_cast<unsigned>(ms)); }
   std::optional<Geometry> WindowGeometry(Hwnd window) override;
   void SetWallClock(int secondsSinceMidnight) override { desk_.SetWallClock(secondsSinceMidnight); }

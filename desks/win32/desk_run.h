@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <optional>
 #include <string>
 #include <utility>
@@ -58,12 +59,17 @@ class DeskRun final : private scenario::DeskActions {
   // wait until its program has taken what was pressed.
   bool BringToFront(HWND top);
   void AwaitKeysTaken(HWND top);
+  // The wait until the program has taken the mouse's input, in whichever of
+  // its windows is shown.
+  void AwaitPointerTaken();
   // The scale of the monitor a window is on, as the desk has played it.
   int MonitorDpi(HWND top);
   // The system colours as they were before the run changed them.
   void RestoreSystemColors();
   // The double-click time as it was before the run changed it.
   void RestoreDoubleClickTime();
+  // Waits for the hold on the clipboard to end, if one was staged.
+  void EndClipboardHold();
   // An icon the notification area was given has its small-icon size at its
   // window's scale.
   void CheckTrayIcon(HWND window, int width, int height);
@@ -87,12 +93,16 @@ class DeskRun final : private scenario::DeskActions {
   void ToSession(const scenario::SessionAction& action) override;
   void UseButton(const scenario::ButtonAction& action) override;
   void PressKeys(platform::Hwnd window, const scenario::KeysAction& keys) override;
+  void MovePointer(platform::Hwnd control) override;
+  void PressPointer(bool down) override;
   FocusPlace FocusNow() override;
   std::optional<button::AccessibleReading> ReadAccessible(platform::Hwnd control, std::string& error) override;
   std::optional<FieldReading> ReadField(platform::Hwnd control, std::string& error) override;
   void ChangeDpi(platform::Hwnd window, int dpi) override;
   void SetSystemColors(scenario::SysColors::Scheme scheme) override;
   void RestartTray() override { tray_->Restart(); }
+  void RescaleTray() override { tray_->Rescale(); }
+  void HoldClipboard(double seconds) override;
   void SetDoubleClickTime(int ms) override;
   std::optional<Geometry> WindowGeometry(platform::Hwnd window) override;
   void SetWallClock(int secondsSinceMidnight) override;
@@ -122,6 +132,8 @@ class DeskRun final : private scenario::DeskActions {
   std::map<HWND, int> toldDpi_;  // the scale each window was last told
   std::vector<std::pair<int, COLORREF>> savedColors_;  // empty: the system's colours are untouched
   std::optional<UINT> savedDoubleClickMs_;              // none: the double-click time is untouched
+  std::thread clipboardHolder_;  // another program's hold on the clipboard
+  HANDLE clipboardOpened_ = nullptr;  // set once the holder has the clipboard
   std::optional<ScenarioClock::Staging> staging_;
   double scenarioTime_ = 0;  // the waits so far, added up
   bool failed_ = false;

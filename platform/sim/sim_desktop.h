@@ -72,9 +72,21 @@ struct SimWindow {
   bool captionColour = false;              // a field in the active-caption colour
   // A control that draws itself: its pixels, row by row, 0xBBGGRR each.
   std::function<std::vector<std::uint32_t>()> surface;
+  // What the screen shows of the window: its pixels as it last painted them
+  // (a window that paints itself) or as the window system last drew it,
+  // frame and controls (a top-level window); empty until its first paint.
+  // They change at a paint only, and a window paints only after part of it
+  // was invalidated.
+  platform::Image screen;
+  bool paintsItself = false;  // its paint (WM_PAINT) puts its own pixels on the screen
+  bool invalid = false;       // part of it waits to be painted again
+  bool paintQueued = false;   // its paint is among the events
   // A control with a window shape: whether its pixel (x, y) belongs to it
   // (none: every pixel does).
   std::function<bool(int x, int y)> shape;
+  // The mouse passes through it to the window behind (a frame, a field that
+  // takes no clicks), as the system's own do.
+  bool mouseTransparent = false;
 };
 
 class SimDesktop final : public platform::Desktop {
@@ -122,11 +134,15 @@ class SimDesktop final : public platform::Desktop {
   std::function<void(std::uint32_t message, std::string_view tip, bool ok)> onTray;
   std::function<void(std::string_view text)> onClipboard;
   const std::string& Clipboard() const { return clipboard_; }
+  // Another program holds the clipboard open for that long from now: no
+  // program can open it meanwhile.
+  void HoldClipboard(Micros howLong) { clipboardHeldUntil_ = now_ + howLong; }
   std::size_t TrayIcons() const { return tray_.size(); }
   // The notification area starts again (Explorer restarted): every icon is
   // gone, and every top-level window is posted the registered message
-  // "TaskbarCreated".
-  void RestartTray();
+  // "TaskbarCreated". After a change of the display's scale Explorer posts it
+  // too, every icon still there (iconsGone false).
+  void RestartTray(bool iconsGone);
   // The user's double-click time (the system's default: 500 ms).
   void SetDoubleClickTime(unsigned ms) { doubleClickMs_ = ms; }
   unsigned DoubleClickTime() const { return doubleClickMs_; }
@@ -155,6 +171,50 @@ class SimDesktop final : public platform::Desktop {
   // Called after each outermost event has been handled.
   std::function<void()> onEventDone;
   bool QuitRequested() const { return quit_; }
+
+  // --- the screen
+  // Part of the window must be painted again (InvalidateRect): its paint
+  // comes as an event of its own, after what is queued now. A control the
+  // window system draws is drawn with its top-level window, which is
+  // invalidated in its place.
+  void Invalidate(Hwnd hwnd);
+  // A paint the window waits for is done now (UpdateWindow).
+  void UpdateWindow(Hwnd hwnd);
+  // Every paint that waits is done now, as a real desktop does them at once
+  // when nothing else is queued.
+  void FinishPaints();
+  // In a window's paint: what the screen shows of it from now on.
+  void PutOnScreen(Hwnd hwnd, const platform::Image& pixels);
+  // The window system's drawing of a top-level window at its paint: frame,
+  // caption bar and the controls it draws itself (the desk that stages the
+  // desktop supplies it); nullopt: nothing shows.
+  std::function<std::optional<platform::Image>(Hwnd)> drawWindow;
+  // The window and every window within it are invalidated, as the window
+  // system does when it shows them again (a new scheme, say).
+  void InvalidateAll(Hwnd hwnd);
+
+  // --- the mouse, as the user's pointer and left button reach the windows
+  // The pointer moves to (x, y) of the window's client area, or away from
+  // every window the desktop places (window 0). The window that holds the
+  // capture, or else the window under the pointer, takes the move, as an
+  // event of its own.
+  void MovePointer(Hwnd window, int x, int y);
+  // The left button goes down or up where the pointer is. A press on a
+  // window of a program that is not in front activates that window first,
+  // as a click does.
+  void PressPointer(bool down);
+  // The window under the pointer: the topmost shown window whose place holds
+  // it, then the first of its controls (in z-order) that holds it within its
+  // shape and lets the mouse through to nothing behind; 0 when away.
+  Hwnd WindowUnderPointer();
+  // The mouse capture: the window that takes every mouse message until it
+  // lets go, each change told to the window that had it (WM_CAPTURECHANGED).
+  void SetCapture(Hwnd hwnd);
+  void ReleaseCapture();
+  Hwnd Capture() const { return capture_; }
+  // When the message being handled was made: a mouse message's time is when
+  // the user moved or pressed; any other's, the clock now.
+  double MessageSeconds() const;
 
   // --- the keyboard, as the user's keys reach it
   struct KeyStroke {
@@ -220,7 +280,7 @@ class SimDesktop final : public platform::Desktop {
   void MessageBox(Hwnd owner, std::string_view text, std::string_view title) override;
   bool NotifyIcon(std::uint32_t message, const platform::TrayIconRecord& record) override;
   std::uintptr_t ProgramIcon() override { return 0x1C0; }
-  void SetClipboardText(std::string_view text) override;
+  bool SetClipboardText(Hwnd owner, std::string_view text) override;
   void SetTimer(Hwnd, unsigned id, unsigned intervalMs) override;
   void KillTimer(Hwnd, unsigned id) override;
   platform::MediaSession CurrentMediaSession() override;
@@ -245,6 +305,10 @@ class SimDesktop final : public platform::Desktop {
   // Whether the session manager is up now; the first call asks for it.
   bool MediaManagerUp();
   LResult Dispatch(Hwnd, std::uint32_t msg, WParam, LParam);
+  // The window and all its parents are shown.
+  bool Showing(Hwnd hwnd);
+  // The window's paint, if it still waits for one and is shown.
+  void Paint(Hwnd hwnd);
   void RunFirstEvent();
   Hwnd Root(Hwnd hwnd);
   Hwnd CreateProgramWindow(const char* windowClass, std::string_view caption, int widthTwips, int heightTwips,
@@ -258,6 +322,15 @@ class SimDesktop final : public platform::Desktop {
   void MakeFocus(Hwnd top, Hwnd focus);
   std::int16_t shiftState_ = 0;
   char16_t highSurrogate_ = 0;  // the first half of a character typed with Alt
+  // A mouse message for the window under the pointer (or the capture), made now.
+  void QueueMouse(std::uint32_t msg);
+  // The pointer on the screen: the client areas of the top-level windows
+  // stand at their places (x, y); away, it is over no window of the desktop.
+  bool pointerAway_ = true;
+  int pointerX_ = 0, pointerY_ = 0;
+  bool leftDown_ = false;
+  Hwnd capture_ = 0;
+  std::optional<Micros> inputTime_;  // the time of the mouse message being handled
 
   Micros now_ = 0;
   double wallAtZero_ = 12 * 3600.0;
@@ -275,6 +348,7 @@ class SimDesktop final : public platform::Desktop {
   std::map<std::pair<Hwnd, std::uint32_t>, std::string> tray_;
   unsigned doubleClickMs_ = 500;
   std::string clipboard_;
+  Micros clipboardHeldUntil_ = 0;
   struct MediaManager {
     bool asked = false, up = false;
     Micros attemptAt = 0;                // when the present activation began, or begins

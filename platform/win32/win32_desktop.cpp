@@ -45,7 +45,7 @@ HICON SmallProgramIcon() {
   return icon;
 }
 
-// The program icon as the notification area shows it for a window at `dpi`:
+// The program icon as the notification area shows it at `dpi`:
 // its small-icon size at that scale (16 pixels at 100 %, 20 at 125 %, 24 at
 // 150 %, 32 at 200 %). At the system's own scale the common controls pick
 // or scale down the best image (LoadIconMetric, looked up at run time); at
@@ -76,6 +76,27 @@ HICON TrayIcon(int dpi) {
   return icon;
 }
 
+// The scale of the monitor the notification area is on (the primary
+// monitor, where it stands unless the user moved it, when there is none).
+// On the monitor of the icon's window it is the scale that window was last
+// told, which is its monitor's; on another monitor, that monitor's own
+// (GetDpiForMonitor, Windows 8.1 and later, looked up at run time), else the
+// screen's.
+int TaskbarDpi(HWND window) {
+  HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+  const HMONITOR monitor = taskbar ? MonitorFromWindow(taskbar, MONITOR_DEFAULTTOPRIMARY)
+                                   : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+  if (window && MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST) == monitor) return win32::WindowDpi(window);
+  using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  static const auto getDpiForMonitor =
+      SystemFunction<GetDpiForMonitorFn>(LoadSystemLibrary(L"shcore.dll"), "GetDpiForMonitor");
+  constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+  UINT x = 0, y = 0;
+  if (getDpiForMonitor && SUCCEEDED(getDpiForMonitor(monitor, kEffectiveDpi, &x, &y)) && x > 0)
+    return static_cast<int>(x);
+  return win32::ScreenDpi();
+}
+
 // Every program window has this procedure; it hands each message to the
 // last procedure of the window's chain.
 constexpr const char* kCaptionColour = "mw.captioncolour";
@@ -89,15 +110,14 @@ bool FieldsHighContrast(bool readAgain = false) {
   return on;
 }
 
-// The window's picture of itself, painted up to date, to the window that
-// asked (picture_query.h). Any program may ask, naming any window: the
+// The window's picture of itself, as the screen shows it, to the window
+// that asked (picture_query.h). Any program may ask, naming any window: the
 // answer waits a bounded time, longer than a peer's message as it carries
 // every pixel of the window.
 constexpr unsigned kPictureAnswerTimeoutMs = 2000;
 
 void AnswerPictureQuery(HWND hwnd, UINT query, HWND asker) {
-  RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  const platform::PixelRows rows = platform::CopyWholeWindowPixels(hwnd);
+  const platform::PixelRows rows = platform::TakeScreenPicture(hwnd);
   const PictureHeader header{rows.width, rows.height};
   std::vector<std::uint8_t> data(sizeof header + rows.bytes.size());
   std::memcpy(data.data(), &header, sizeof header);
@@ -106,6 +126,11 @@ void AnswerPictureQuery(HWND hwnd, UINT query, HWND asker) {
   DWORD_PTR ignored = 0;
   SendMessageTimeoutW(asker, WM_COPYDATA, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&record),
                       SMTO_NORMAL | SMTO_ABORTIFHUNG, kPictureAnswerTimeoutMs, &ignored);
+}
+
+BOOL CALLBACK RepaintCaptionField(HWND child, LPARAM) {
+  if (GetPropA(child, kCaptionColour)) InvalidateRect(child, nullptr, TRUE);
+  return TRUE;
 }
 
 LRESULT CALLBACK Trampoline(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
@@ -120,7 +145,12 @@ LRESULT CALLBACK Trampoline(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
   }
-  if (msg == WM_SYSCOLORCHANGE || msg == WM_SETTINGCHANGE) FieldsHighContrast(true);
+  if (msg == WM_SYSCOLORCHANGE || msg == WM_SETTINGCHANGE) {
+    FieldsHighContrast(true);
+    // The fields' colour is given at their painting (above): a field painted
+    // before the change shows its old colour until it is painted again.
+    EnumChildWindows(hwnd, RepaintCaptionField, 0);
+  }
   auto& chains = Win32Desktop::Chains();
   auto it = chains.find(W(hwnd));
   if (it == chains.end()) return DefWindowProcW(hwnd, msg, w, l);
@@ -417,7 +447,7 @@ bool Win32Desktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRec
   data.uCallbackMessage = record.uCallbackMessage;
   data.hIcon = reinterpret_cast<HICON>(record.hIcon);
   if (record.hIcon == ProgramIcon())
-    if (HICON small = TrayIcon(win32::WindowDpi(H(record.hWnd)))) data.hIcon = small;
+    if (HICON small = TrayIcon(TaskbarDpi(H(record.hWnd)))) data.hIcon = small;
   // The record's tip is UTF-8 ended by a zero byte within its field; wide, it
   // takes no more units than it had bytes.
   const std::wstring tip = Wide(std::string_view(record.szTip, ::strnlen(record.szTip, sizeof record.szTip)));
@@ -454,15 +484,17 @@ void PutOnClipboard(UINT format, const T* data, std::size_t count) {
 }  // namespace
 
 // The text goes on as Unicode, and in the system code page beside it for
-// programs that read only that form.
-void Win32Desktop::SetClipboardText(std::string_view text) {
-  if (!OpenClipboard(nullptr)) return;
+// programs that read only that form. Opened with no window, the clipboard
+// would have no owner once emptied, and the data would not go on.
+bool Win32Desktop::SetClipboardText(Hwnd owner, std::string_view text) {
+  if (!OpenClipboard(H(owner))) return false;
   EmptyClipboard();
   const std::wstring wide = Wide(text);
   PutOnClipboard(CF_UNICODETEXT, wide.data(), wide.size());
   const std::string ansi = ToSystemCodePage(text);
   PutOnClipboard(CF_TEXT, ansi.data(), ansi.size());
   CloseClipboard();
+  return true;
 }
 
 void Win32Desktop::DestroyWindow(Hwnd hwnd) { ::DestroyWindow(H(hwnd)); }

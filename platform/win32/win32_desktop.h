@@ -56,7 +56,7 @@ class Win32Desktop final : public platform::Desktop {
   void MessageBox(Hwnd owner, std::string_view text, std::string_view title) override;
   bool NotifyIcon(std::uint32_t message, const platform::TrayIconRecord& record) override;
   std::uintptr_t ProgramIcon() override;
-  void SetClipboardText(std::string_view text) override;
+  bool SetClipboardText(Hwnd owner, std::string_view text) override;
   void SetTimer(Hwnd, unsigned id, unsigned intervalMs) override;
   void KillTimer(Hwnd, unsigned id) override;
   platform::MediaSession CurrentMediaSession() override { return media_.Current(); }

@@ -78,6 +78,8 @@ class LoggingDesk final : public DeskActions {
   void PressKeys(platform::Hwnd window, const KeysAction& k) override {
     log.push_back("keys " + std::to_string(window) + " " + k.spec);
   }
+  void MovePointer(platform::Hwnd control) override { log.push_back("pointer over " + std::to_string(control)); }
+  void PressPointer(bool down) override { log.push_back(down ? "pointer down" : "pointer up"); }
   FocusPlace focus;
   FocusPlace FocusNow() override { return focus; }
   std::optional<button::AccessibleReading> reading;
@@ -98,9 +100,12 @@ class LoggingDesk final : public DeskActions {
   void SetSystemColors(SysColors::Scheme scheme) override {
     log.push_back(scheme == SysColors::Contrast        ? "contrast"
                   : scheme == SysColors::ContrastWhite ? "contrast-white"
+                  : scheme == SysColors::Classic       ? "classic"
                                                        : "normal");
   }
   void RestartTray() override { log.push_back("tray restart"); }
+  void RescaleTray() override { log.push_back("tray rescale"); }
+  void HoldClipboard(double seconds) override { log.push_back("clipboard hold " + std::to_string(seconds)); }
   void SetDoubleClickTime(int ms) override { log.push_back("doubleclick " + std::to_string(ms)); }
   std::optional<Geometry> WindowGeometry(platform::Hwnd window) override {
     if (window != kMain) return std::nullopt;
@@ -219,14 +224,16 @@ TEST_F(RunnerTest, EachDirectiveReachesItsPeerOrTheDesk) {
 }
 
 // The system's own settings need no program: a restart of the notification
-// area is handed over to whatever runs, as input is; the double-click time
-// is simply set.
+// area and a change of the display's scale are handed over to whatever runs,
+// as input is; the double-click time is simply set, and another program
+// holds the clipboard.
 TEST_F(RunnerTest, TheNotificationAreaAndTheDoubleClickTimeNeedNoProgram) {
   for (const bool running : {false, true}) {
     LoggingDesk desk;
     desk.running = running;
-    EXPECT_TRUE(WalkOn(desk, "tray restart\ndoubleclick 900\n"));
-    EXPECT_EQ(desk.log, (std::vector<std::string>{"tray restart", "hand over", "doubleclick 900"}));
+    EXPECT_TRUE(WalkOn(desk, "tray restart\ndoubleclick 900\ntray rescale\nclipboard hold 0.25\n"));
+    EXPECT_EQ(desk.log, (std::vector<std::string>{"tray restart", "hand over", "doubleclick 900", "tray rescale",
+                                                  "hand over", "clipboard hold 0.250000"}));
   }
 }
 
@@ -323,6 +330,13 @@ TEST_F(RunnerTest, TheUserUsesTheProgramsWindowsThroughTheirControls) {
       {"close Form2", false, {post + std::to_string(kSettings) + " " + Message(wm::Close), "hand over"}},
       {"screenshot two.png Form2", true, {"picture " + std::to_string(kSettings) + " two.png"}},
       {"screenshot one.png Form1", true, {"picture " + std::to_string(kMain) + " one.png"}},
+      {"pointer Form1 Copy", true, {"pointer over " + std::to_string(ControlOf(kMain, kCopyId)), "hand over"}},
+      {"pointer Form2 Frame1", true,
+       {"pointer over " + std::to_string(ControlOf(kSettings, kStatFrameId)), "hand over"}},
+      {"pointer Form2 Cancel", false, {"failed line 1: pointer: the program shows no window Form2"}},
+      {"pointer Form2 away", false, {"pointer over 0", "hand over"}},
+      {"pointer down", true, {"pointer down", "hand over"}},
+      {"pointer up", false, {"pointer up", "hand over"}},
   };
   for (const auto& c : cases) {
     LoggingDesk desk;

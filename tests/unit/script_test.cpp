@@ -90,13 +90,17 @@ TEST(Script, NumbersOutsideTheirRangesAreRefusedWithTheRange) {
   }
 }
 
-// The notification area's restart, the double-click time and the settings
+// The notification area's restart and change of scale, another program
+// holding the clipboard, the double-click time and the settings
 // fields a screen reader reads: each read into its action, and each
 // malformed form refused with what the directive takes.
 TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
   std::string error;
   auto read = [&error](const char* line) { return ParseLine(line, &error); };
   EXPECT_TRUE(std::holds_alternative<TrayRestart>(*read("tray restart"))) << error;
+  EXPECT_TRUE(std::holds_alternative<TrayRescale>(*read("tray rescale"))) << error;
+  EXPECT_EQ(std::get<ClipboardHold>(*read("clipboard hold 0.05")).seconds, 0.05) << error;
+  EXPECT_EQ(std::get<ClipboardHold>(*read("clipboard hold 60")).seconds, 60) << error;
   EXPECT_EQ(std::get<DoubleClickTime>(*read("doubleclick 900")).ms, 900) << error;
   for (const char* field : {"Stat", "Song", "Initial"})
     EXPECT_EQ(std::get<AccessibleQuery>(*read((std::string("accessible ") + field).c_str())).target, field) << error;
@@ -104,9 +108,14 @@ TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
     const char* line;
     const char* says;
   } bad[] = {
-      {"tray", "tray takes restart"},
-      {"tray restart now", "tray takes restart"},
-      {"tray start", "tray takes restart"},
+      {"tray", "tray takes restart or rescale"},
+      {"tray restart now", "tray takes restart or rescale"},
+      {"tray start", "tray takes restart or rescale"},
+      {"clipboard", "clipboard takes hold and a number of seconds from 0 to 60"},
+      {"clipboard hold", "clipboard takes hold and a number of seconds from 0 to 60"},
+      {"clipboard hold 61", "clipboard takes hold and a number of seconds from 0 to 60"},
+      {"clipboard hold -1", "clipboard takes hold and a number of seconds from 0 to 60"},
+      {"clipboard keep 1", "clipboard takes hold and a number of seconds from 0 to 60"},
       {"doubleclick", "doubleclick needs"},
       {"doubleclick slow", "doubleclick needs"},
       {"accessible Title", "Stat, Song, Initial"},
@@ -118,13 +127,48 @@ TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
   }
 }
 
-// The system colours' three schemes, and nothing else, each word exactly.
+// The user's pointer: over a control of the window named, by the name state
+// gives it there, or away; the left button down or up.
+TEST(Script, ThePointerReadsIntoItsAction) {
+  const struct {
+    const char* line;
+    PointerAction::Kind kind;
+    const char* window;
+    const char* control;
+  } good[] = {
+      {"pointer Form1 Copy", PointerAction::Move, "Form1", "Copy"},
+      {"pointer Form1 Title", PointerAction::Move, "Form1", "Title"},
+      {"pointer Form2 Frame3", PointerAction::Move, "Form2", "Frame3"},
+      {"pointer Form2 away", PointerAction::Move, "Form2", ""},
+      {"pointer down", PointerAction::Down, "", ""},
+      {"pointer up", PointerAction::Up, "", ""},
+  };
+  for (const auto& c : good) {
+    std::string error;
+    const std::optional<Action> action = ParseLine(c.line, &error);
+    ASSERT_TRUE(action) << c.line << ": " << error;
+    const auto& pointer = std::get<PointerAction>(*action);
+    EXPECT_EQ(pointer.kind, c.kind) << c.line;
+    EXPECT_EQ(pointer.window, c.window) << c.line;
+    EXPECT_EQ(pointer.control, c.control) << c.line;
+  }
+  for (const char* bad : {"pointer", "pointer Form1", "pointer Form1 Cancel", "pointer Form2 Copy",
+                          "pointer Form3 Copy", "pointer copy", "pointer down left", "pointer Form1 Copy Edit",
+                          "pointer Form1 AWAY"}) {
+    std::string error;
+    EXPECT_FALSE(ParseLine(bad, &error)) << bad;
+    EXPECT_NE(error.find("pointer takes down, up, or Form1 or Form2"), std::string::npos) << bad << ": " << error;
+  }
+}
+
+// The system colours' four schemes, and nothing else, each word exactly.
 TEST(Script, ReadsTheSystemColoursSchemes) {
   const struct {
     const char* line;
     SysColors::Scheme scheme;
   } good[] = {{"syscolors contrast", SysColors::Contrast},
               {"syscolors contrast-white", SysColors::ContrastWhite},
+              {"syscolors classic", SysColors::Classic},
               {"syscolors normal", SysColors::Normal}};
   for (const auto& c : good) {
     std::string error;
@@ -136,7 +180,7 @@ TEST(Script, ReadsTheSystemColoursSchemes) {
                           "syscolors contrast-black", "syscolors normal "}) {
     std::string error;
     EXPECT_FALSE(ParseLine(bad, &error)) << bad;
-    EXPECT_NE(error.find("contrast, contrast-white or normal"), std::string::npos) << bad << ": " << error;
+    EXPECT_NE(error.find("contrast, contrast-white, classic or normal"), std::string::npos) << bad << ": " << error;
   }
 }
 
