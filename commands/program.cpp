@@ -4,6 +4,7 @@
 
 #include "announcer/auto_timers.h"
 #include "commands/dispatcher.h"
+#include "host/dde_words.h"
 #include "host/yhlt.h"
 #include "platform/lifetime.h"
 #include "platform/messages.h"
@@ -129,6 +130,7 @@ void Form_Load(Form1& form) {
 
 void Form_Unload(Form1& form) {
   platform::BeginShutdown();  // every wait in progress ends; nothing more reaches another program
+  StopWordServer();
   RemoveTrayIcon();
   for (Timer* timer : form.Timers()) timer->SetEnabled(false);
   CloseSettingsWindow();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "host/dde_words.h"
 #include "host/host_windows.h"
 #include "platform/messages.h"
 
@@ -34,6 +35,15 @@ void SetupExtension(Form1& form) {
   const std::string className = Desk().ClassName(form.hwnd, kClassNameBuffer);
   form.Label1 = "/extend " + className;
   form.Label1 += " Melowisp";
+  StartWordServer();
+}
+
+bool StoreWord(std::string word, const ChatOrigin& from) {
+  if (mailboxOwner == nullptr) return false;
+  mailboxOwner->Edit1 = std::move(word);
+  mailboxOwner->Edit1From = from;
+  mailboxOwner->Timer1.Wake();
+  return true;
 }
 
 platform::LResult ExtensionWndProc(platform::Hwnd hwnd, std::uint32_t msg, platform::WParam w,
@@ -56,8 +66,7 @@ void ReceiveCommand(platform::WParam wParam, platform::LParam lParam) {
   // program keeps all text, in UTF-8. The command words are ASCII, the same
   // bytes in either.
   const std::string_view payload(buffer.data(), ::strnlen(buffer.data(), buffer.size()));
-  mailboxOwner->Edit1 = Desk().FromSystemCodePage(payload);
-  mailboxOwner->Timer1.Wake();
+  StoreWord(Desk().FromSystemCodePage(payload), ChatOrigin{});
 }
 
 }  // namespace mw

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "host/chat_link.h"
 #include "platform/desktop.h"
 #include "windows/form1.h"
 
@@ -20,8 +21,14 @@ extern std::uint32_t ExtMessageId;
 extern platform::PrevProc PrevWndProc;
 
 // Installs ExtensionWndProc on the form's window, registers the message name,
-// and builds the registration line in Label1.
+// and builds the registration line in Label1; then starts the DDE server
+// through which mIRC hands its words over (dde_words.h).
 void SetupExtension(Form1& form);
+
+// A word for the mailbox, from either chat client: it replaces what was
+// there, with where it came from (Form1.Edit1From), and wakes the
+// dispatcher. False (nothing stored) before the extension is set up.
+bool StoreWord(std::string word, const ChatOrigin& from);
 
 platform::LResult ExtensionWndProc(platform::Hwnd, std::uint32_t msg, platform::WParam,
                                    platform::LParam);

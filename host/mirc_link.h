@@ -1,0 +1,54 @@
+// mIRC behind the host link. Words come in by DDE (dde_words.h); lines go
+// out as WM_MCOMMAND, each through a block of shared memory that mIRC opens
+// by its name, "mIRC" and the index the message carries, to the window the
+// word came from. Every message waits within the reply's one budget of
+// kHostTimeoutMs, so that a hung mIRC holds the program no longer than that
+// for all of a word's replies together.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/chat_link.h"
+#include "host/mirc_lines.h"
+
+namespace mw {
+
+inline constexpr const char* kMircClass = "mIRC";
+inline constexpr std::uint32_t kWmMcommand = 0x0400 + 200;   // WM_USER + 200
+inline constexpr std::uint32_t kWmMevaluate = 0x0400 + 201;  // WM_USER + 201
+
+// The block: "mIRC" and a free index (the first of kMircFirstIndex to
+// kMircLastIndex whose name no other program holds); 32 KiB, room for
+// mIRC's longest line in UTF-16.
+inline constexpr const char* kMircBlockName = "mIRC";
+inline constexpr int kMircFirstIndex = 1, kMircLastIndex = 64;
+inline constexpr std::size_t kMircBlockBytes = 32768;
+
+// The registration: the alias `ex`, defined by "/!alias ex " and this body
+// (one leading slash, so that mIRC stores the body as written). The alias is
+// the program's own when $isalias(ex).alias holds kMircOwnAliasMark.
+inline constexpr const char* kMircAliasName = "ex";
+inline constexpr const char* kMircAliasBody = "/dde Melowisp command word $window($active).hwnd $unsafe($1-)";
+inline constexpr const char* kMircOwnAliasMark = "dde Melowisp command word";
+inline constexpr const char* kMircReady = "** Melowisp is ready: /ex help lists its words **";
+inline constexpr const char* kMircAliasTaken =
+    "** /ex belongs to another script here; free it, then click Melowisp's song title again **";
+
+ChatLink& MircChatLink();
+
+// The main window of the mIRC that runs as `process`, or 0 when that process
+// has none.
+platform::Hwnd MircMainWindowOf(platform::ProcessId process);
+
+// One line to a window of mIRC by WM_MCOMMAND; false when it was not sent or
+// mIRC did not take it (locked, hung, gone, or the budget spent).
+bool SendToMirc(platform::Hwnd window, const MircLine& line, Reply& reply);
+// An identifier evaluated by WM_MEVALUATE; nullopt when mIRC did not answer.
+std::optional<std::string> EvaluateInMirc(platform::Hwnd window, std::string_view expression, Reply& reply);
+
+// Forgets what was learnt of the mIRCs seen (their versions): a new run.
+void ForgetMircs();
+
+}  // namespace mw
