@@ -54,10 +54,9 @@ void StartWordServer() {
   Desk().StartDdeServer(kDdeService, kDdeTopic, OnPoke, OnEnd);
 }
 
-void StopWordServer() {
-  Desk().StopDdeServer();
-  openPokes.clear();
-}
+// The conversations open now still end as usual: the closing word's reply
+// waits for its own.
+void StopWordServer() { Desk().StopDdeServer(); }
 
 bool ReceivePoke(const platform::DdePoke& poke) {
   if (!SameName(poke.item, kDdeItem) || !poke.text) return false;

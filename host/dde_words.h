@@ -28,7 +28,8 @@ struct DdeWord {
 // kMaxPayload bytes. nullopt for anything else.
 std::optional<DdeWord> ParseDdeWord(std::string_view text);
 
-// The server, started with the extension channel and stopped at shutdown.
+// The server, started with the extension channel and stopped at shutdown
+// (no new conversation from then on).
 void StartWordServer();
 void StopWordServer();
 

@@ -15,18 +15,25 @@ using platform::Hwnd;
 
 namespace {
 
-// A block under the first free name. The name of a block that another
-// program holds is left to it: the next index is tried.
+// A block under a free name. The name of a block that another program holds
+// is left to it: the next index is tried. Each block takes the index after
+// the last one's, round the range: a message that mIRC takes only after the
+// program gave up on it (it was hung) then finds its block gone, never a
+// newer block under the same name.
 struct NamedBlock {
   platform::SharedBlock block;
   int index = 0;
 };
 
+int nextIndex = kMircFirstIndex;
+
 std::optional<NamedBlock> MakeBlock() {
-  for (int index = kMircFirstIndex; index <= kMircLastIndex; ++index) {
+  constexpr int kIndexes = kMircLastIndex - kMircFirstIndex + 1;
+  for (int tried = 0; tried < kIndexes; ++tried) {
     NamedBlock named;
-    named.index = index;
-    const std::string name = kMircBlockName + std::to_string(index);
+    named.index = nextIndex;
+    nextIndex = nextIndex == kMircLastIndex ? kMircFirstIndex : nextIndex + 1;
+    const std::string name = kMircBlockName + std::to_string(named.index);
     switch (Desk().CreateSharedBlock(name, kMircBlockBytes, &named.block)) {
       case platform::SharedBlockMade::Made: return named;
       case platform::SharedBlockMade::NameInUse: continue;
@@ -191,6 +198,9 @@ std::optional<std::string> EvaluateInMirc(Hwnd window, std::string_view expressi
   return answer;
 }
 
-void ForgetMircs() { Versions().clear(); }
+void ForgetMircs() {
+  Versions().clear();
+  nextIndex = kMircFirstIndex;
+}
 
 }  // namespace mw

@@ -19,9 +19,9 @@ inline constexpr const char* kMircClass = "mIRC";
 inline constexpr std::uint32_t kWmMcommand = 0x0400 + 200;   // WM_USER + 200
 inline constexpr std::uint32_t kWmMevaluate = 0x0400 + 201;  // WM_USER + 201
 
-// The block: "mIRC" and a free index (the first of kMircFirstIndex to
-// kMircLastIndex whose name no other program holds); 32 KiB, room for
-// mIRC's longest line in UTF-16.
+// The block: "mIRC" and a free index (from kMircFirstIndex to
+// kMircLastIndex, one after the other, passing over the names other
+// programs hold); 32 KiB, room for mIRC's longest line in UTF-16.
 inline constexpr const char* kMircBlockName = "mIRC";
 inline constexpr int kMircFirstIndex = 1, kMircLastIndex = 64;
 inline constexpr std::size_t kMircBlockBytes = 32768;
@@ -48,7 +48,8 @@ bool SendToMirc(platform::Hwnd window, const MircLine& line, Reply& reply);
 // An identifier evaluated by WM_MEVALUATE; nullopt when mIRC did not answer.
 std::optional<std::string> EvaluateInMirc(platform::Hwnd window, std::string_view expression, Reply& reply);
 
-// Forgets what was learnt of the mIRCs seen (their versions): a new run.
+// Forgets what was learnt of the mIRCs seen (their versions), and starts the
+// blocks' indexes again: a new run.
 void ForgetMircs();
 
 }  // namespace mw

@@ -274,12 +274,13 @@ class Desktop {
   // Seek the position in ms from the track's start, for Shuffle 1 (on) or 0.
   virtual void RequestMediaSession(MediaRequest request, std::int64_t value) = 0;
 
-  // --- the DDE server: serves `service` and `topic` until StopDdeServer
-  // (a connection to any other topic is refused), the handlers called for
-  // each poke and each conversation's end. False when the window system
-  // cannot serve it (the name is taken, no DDE).
+  // --- the DDE server: serves `service` and `topic` (a connection to any
+  // other topic is refused), the handlers called for each poke and each
+  // conversation's end. False when the window system cannot serve it.
   virtual bool StartDdeServer(std::string_view service, std::string_view topic, DdePokeHandler onPoke,
                               DdeEndHandler onEnd) = 0;
+  // No new conversation from now on; those open now still end as usual,
+  // and their end handler is still called.
   virtual void StopDdeServer() = 0;
 
   // --- named shared memory: a new block of `size` bytes under `name`, or

@@ -85,6 +85,12 @@ class DeskRun final : private scenario::DeskActions {
   void ClosePlayer() override;
   void ToPlayer(const scenario::PlayerAction& action) override;
   void ToSession(const scenario::SessionAction& action) override;
+  bool MircOpen() override { return false; }
+  void OpenMirc() override { Fail("the stand-in mIRC runs on the simulated desktop only, for now"); }
+  void CloseMirc() override {}
+  void HangMirc(bool) override {}
+  void ToMirc(const scenario::MircAction&) override {}
+  void ForgeDdePoke(const std::string&) override { Fail("forge dde runs on the simulated desktop only, for now"); }
   void UseButton(const scenario::ButtonAction& action) override;
   void PressKeys(platform::Hwnd window, const scenario::KeysAction& keys) override;
   FocusPlace FocusNow() override;

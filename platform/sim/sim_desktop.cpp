@@ -781,7 +781,7 @@ void SimDesktop::RequestMediaSession(platform::MediaRequest request, std::int64_
 
 bool SimDesktop::StartDdeServer(std::string_view service, std::string_view topic, platform::DdePokeHandler onPoke,
                                 platform::DdeEndHandler onEnd) {
-  ddeServer_ = DdeServer{std::string(service), std::string(topic), onPoke, onEnd};
+  ddeServer_ = DdeServer{std::string(service), std::string(topic), onPoke, onEnd, false, ++ddeGeneration_};
   return true;
 }
 
@@ -789,7 +789,8 @@ SimDesktop::DdeOutcome SimDesktop::PokeDde(Hwnd client, std::string_view service
                                            std::string_view item, bool text, std::string_view data,
                                            std::function<void()> ended) {
   // The window system compares the names without regard to case.
-  if (!ddeServer_ || !SameClass(ddeServer_->service, service) || !SameClass(ddeServer_->topic, topic)) {
+  if (!ddeServer_ || ddeServer_->stopped || !SameClass(ddeServer_->service, service) ||
+      !SameClass(ddeServer_->topic, topic)) {
     if (ended) ended();
     return DdeOutcome::NoServer;
   }
@@ -801,10 +802,9 @@ SimDesktop::DdeOutcome SimDesktop::PokeDde(Hwnd client, std::string_view service
   poke.data = std::string(data.substr(0, data.find('\0')));
   poke.partner = client;
   const bool taken = ddeServer_->onPoke && ddeServer_->onPoke(poke);
-  const platform::DdeEndHandler onEnd = ddeServer_->onEnd;
-  At(now_, [this, conversation, onEnd, ended = std::move(ended)] {
-    // A server stopped meanwhile hears nothing more.
-    if (ddeServer_ && ddeServer_->onEnd == onEnd && onEnd) onEnd(conversation);
+  At(now_, [this, conversation, generation = ddeServer_->generation, ended = std::move(ended)] {
+    // A server started anew meanwhile (a new program) knew nothing of it.
+    if (ddeServer_ && ddeServer_->generation == generation && ddeServer_->onEnd) ddeServer_->onEnd(conversation);
     if (ended) ended();
   });
   return taken ? DdeOutcome::Taken : DdeOutcome::Refused;

@@ -242,7 +242,9 @@ class SimDesktop final : public platform::Desktop {
   void RequestMediaSession(platform::MediaRequest request, std::int64_t value) override;
   bool StartDdeServer(std::string_view service, std::string_view topic, platform::DdePokeHandler onPoke,
                       platform::DdeEndHandler onEnd) override;
-  void StopDdeServer() override { ddeServer_.reset(); }
+  void StopDdeServer() override {
+    if (ddeServer_) ddeServer_->stopped = true;
+  }
   platform::SharedBlockMade CreateSharedBlock(std::string_view name, std::size_t size,
                                               platform::SharedBlock* block) override;
   void CloseSharedBlock(const platform::SharedBlock& block) override;
@@ -305,9 +307,12 @@ class SimDesktop final : public platform::Desktop {
     std::string service, topic;
     platform::DdePokeHandler onPoke = nullptr;
     platform::DdeEndHandler onEnd = nullptr;
+    bool stopped = false;  // it takes no new conversation
+    std::uint64_t generation = 0;
   };
   std::optional<DdeServer> ddeServer_;
   std::uintptr_t lastConversation_ = 0;
+  std::uint64_t ddeGeneration_ = 0;
   // The shared blocks, by name, and the names of the handles given out.
   std::map<std::string, std::vector<char>, std::less<>> blocks_;
   std::map<std::uintptr_t, std::string> blockHandles_;

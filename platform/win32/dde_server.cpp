@@ -20,6 +20,7 @@ struct Server {
   HSZ service = nullptr, topic = nullptr;
   platform::DdePokeHandler onPoke = nullptr;
   platform::DdeEndHandler onEnd = nullptr;
+  bool stopped = false;  // no new conversation, no poke taken
 } ddeServer;
 
 // More than a word and its window's handle ever take; a poke's data beyond
@@ -50,9 +51,9 @@ HDDEDATA CALLBACK DdeCallback(UINT type, UINT format, HCONV conversation, HSZ fi
                            ULONG_PTR, ULONG_PTR) {
   switch (type) {
     case XTYP_CONNECT:  // first: the topic, second: the service
-      return DdeAnswer(DdeCmpStringHandles(first, ddeServer.topic) == 0 && DdeCmpStringHandles(second, ddeServer.service) == 0);
+      return DdeAnswer(!ddeServer.stopped && DdeCmpStringHandles(first, ddeServer.topic) == 0 && DdeCmpStringHandles(second, ddeServer.service) == 0);
     case XTYP_POKE: {  // first: the topic, second: the item
-      if (DdeCmpStringHandles(first, ddeServer.topic) != 0 || !ddeServer.onPoke)
+      if (ddeServer.stopped || DdeCmpStringHandles(first, ddeServer.topic) != 0 || !ddeServer.onPoke)
         return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
       platform::DdePoke poke;
       poke.conversation = reinterpret_cast<std::uintptr_t>(conversation);
@@ -76,7 +77,7 @@ HDDEDATA CALLBACK DdeCallback(UINT type, UINT format, HCONV conversation, HSZ fi
 
 bool StartDdeServer(std::string_view service, std::string_view topic, platform::DdePokeHandler onPoke,
                     platform::DdeEndHandler onEnd) {
-  StopDdeServer();
+  EndDdeServer();
   constexpr DWORD kFilters = APPCLASS_STANDARD | CBF_FAIL_EXECUTES | CBF_FAIL_REQUESTS | CBF_FAIL_ADVISES |
                              CBF_SKIP_CONNECT_CONFIRMS | CBF_SKIP_REGISTRATIONS | CBF_SKIP_UNREGISTRATIONS;
   if (DdeInitializeW(&ddeServer.instance, DdeCallback, kFilters, 0) != DMLERR_NO_ERROR) {
@@ -89,13 +90,19 @@ bool StartDdeServer(std::string_view service, std::string_view topic, platform::
   ddeServer.topic = DdeCreateStringHandleW(ddeServer.instance, Wide(topic).c_str(), CP_WINUNICODE);
   if (ddeServer.service && ddeServer.topic && DdeNameService(ddeServer.instance, ddeServer.service, nullptr, DNS_REGISTER))
     return true;
-  StopDdeServer();
+  EndDdeServer();
   return false;
 }
 
 void StopDdeServer() {
-  if (!ddeServer.instance) return;
+  if (!ddeServer.instance || ddeServer.stopped) return;
+  ddeServer.stopped = true;
   if (ddeServer.service) DdeNameService(ddeServer.instance, ddeServer.service, nullptr, DNS_UNREGISTER);
+}
+
+void EndDdeServer() {
+  if (!ddeServer.instance) return;
+  StopDdeServer();
   for (HSZ name : {ddeServer.service, ddeServer.topic})
     if (name) DdeFreeStringHandle(ddeServer.instance, name);
   DdeUninitialize(ddeServer.instance);

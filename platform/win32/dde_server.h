@@ -11,6 +11,9 @@ namespace mw::win32 {
 
 bool StartDdeServer(std::string_view service, std::string_view topic, platform::DdePokeHandler onPoke,
                     platform::DdeEndHandler onEnd);
+// No new conversation; those open still end, their end handler called.
 void StopDdeServer();
+// The library let go of, every conversation ended: at the program's end.
+void EndDdeServer();
 
 }  // namespace mw::win32

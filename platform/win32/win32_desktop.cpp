@@ -150,6 +150,10 @@ Win32Desktop::Win32Desktop() {
   ticksPerSecond_ = static_cast<double>(frequency.QuadPart);
 }
 
+// The DDE library is let go of with the desktop, at the program's end: the
+// closing word's reply may still wait for its conversation to end.
+Win32Desktop::~Win32Desktop() { win32::EndDdeServer(); }
+
 Hwnd Win32Desktop::FindWindow(std::string_view className) {
   const std::string name(className);
   return W(FindWindowA(name.c_str(), nullptr));

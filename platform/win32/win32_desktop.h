@@ -18,6 +18,9 @@ using platform::WParam;
 class Win32Desktop final : public platform::Desktop {
  public:
   Win32Desktop();
+  ~Win32Desktop() override;
+  Win32Desktop(const Win32Desktop&) = delete;
+  Win32Desktop& operator=(const Win32Desktop&) = delete;
 
   Hwnd FindWindow(std::string_view className) override;
   Hwnd FindChild(Hwnd parent, Hwnd after, std::string_view className) override;
