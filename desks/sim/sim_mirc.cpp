@@ -11,10 +11,10 @@ constexpr const char* kStatusClass = "mirc:status";
 constexpr const char* kChannelClass = "mirc:channel";
 }  // namespace
 
-SimMirc::SimMirc(SimDesktop& desk, standins::Reporter report, standins::Mirc::Aliases aliases)
-    : desk_(desk), logic_(*this, std::move(report)) {
+SimMirc::SimMirc(SimDesktop& desk, standins::Reporter report, standins::Mirc::Aliases aliases, ProcessId process)
+    : desk_(desk), logic_(*this, std::move(report)), process_(process) {
   logic_.LoadAliases(std::move(aliases));
-  main_ = desk_.CreateSimWindow(peers::mirc::kMainClass, "mIRC", 0, kMircProcess,
+  main_ = desk_.CreateSimWindow(peers::mirc::kMainClass, "mIRC", 0, process_,
                                 [this](Hwnd h, std::uint32_t m, WParam w, LParam l) { return Handle(h, m, w, l); });
   desk_.Window(main_)->visible = true;
   MakeWindow(kStatusClass, standins::kMircStatus);
@@ -26,7 +26,7 @@ SimMirc::~SimMirc() {
 }
 
 Hwnd SimMirc::MakeWindow(const char* windowClass, const std::string& name) {
-  const Hwnd window = desk_.CreateSimWindow(windowClass, name, main_, kMircProcess,
+  const Hwnd window = desk_.CreateSimWindow(windowClass, name, main_, process_,
                                             [this](Hwnd h, std::uint32_t m, WParam w, LParam l) { return Handle(h, m, w, l); });
   desk_.Window(window)->visible = true;
   names_[window] = name;
@@ -50,6 +50,11 @@ void SimMirc::SetHung(bool on) {
 void SimMirc::SetAnswering() {
   desk_.SetHung(main_, hung_ || poking_);
   for (const auto& [window, name] : names_) desk_.SetHung(window, hung_ || poking_);
+}
+
+Hwnd SimMirc::WindowNamed(const std::string& window) const {
+  const auto found = windows_.find(window);
+  return found != windows_.end() ? found->second : 0;
 }
 
 std::string SimMirc::HandleOf(const std::string& window) {

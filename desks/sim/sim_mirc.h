@@ -20,11 +20,14 @@ inline constexpr ProcessId kMircProcess = 5;
 
 class SimMirc final : public standins::MircWindows {
  public:
-  SimMirc(SimDesktop& desk, standins::Reporter report, standins::Mirc::Aliases aliases);
+  SimMirc(SimDesktop& desk, standins::Reporter report, standins::Mirc::Aliases aliases,
+          ProcessId process = kMircProcess);
   ~SimMirc() override;
 
   Hwnd MainWindow() const { return main_; }
   standins::Mirc& Logic() { return logic_; }
+  // Its status window or a channel's window; 0 when it has none of that name.
+  Hwnd WindowNamed(const std::string& window) const;
   // Any mirc directive but open, close and hang.
   void Apply(const scenario::MircAction& action);
   void SetHung(bool on);
@@ -41,6 +44,7 @@ class SimMirc final : public standins::MircWindows {
 
   SimDesktop& desk_;
   standins::Mirc logic_;
+  ProcessId process_;
   Hwnd main_ = 0;
   std::map<Hwnd, std::string> names_;    // the status window and the channels' windows
   std::map<std::string, Hwnd> windows_;  // by name
