@@ -1,5 +1,7 @@
 #include "commands/dispatcher.h"
 
+#include "host/chat_link.h"
+
 namespace mw {
 
 static_assert(FirstUnsoundWord(CommandTable) == CommandTable.size(),
@@ -22,6 +24,7 @@ void Timer1_Timer(Form1& form) {
     const ChatOrigin from = form.Edit1From;
     form.Edit1.clear();
     const ReplyScope replies(from);
+    ReadyForReplies();
     if (entry.steps) entry.steps(form);
   }
   // Until the mailbox changes, every further tick would find what this one

@@ -44,6 +44,10 @@ const ChatOrigin& ReplyOrigin() {
   return current ? current->Origin() : yahelite;
 }
 
+void ReadyForReplies() {
+  if (current) LinkFor(current->Origin().client).Ready(*current);
+}
+
 ChatOrigin LaterOrigin(const ChatOrigin& origin) {
   ChatOrigin later = origin;
   later.poke = 0;

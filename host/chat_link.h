@@ -33,8 +33,8 @@ struct ChatOrigin {
 };
 
 // The replies of one word (or of one automatic line, or of a registration):
-// their origin, and the one budget of kHostTimeoutMs that all their waits
-// for the chat client share, counted from the first that asks for it.
+// their origin, and the one budget of kHostTimeoutMs that all their
+// messages to the chat client share, counted from the first.
 class Reply {
  public:
   explicit Reply(const ChatOrigin& origin) : origin_(origin) {}
@@ -43,6 +43,9 @@ class Reply {
   double Deadline();
   // Milliseconds left of it, rounded up; 0 once it is spent.
   unsigned MillisecondsLeft();
+  // The chat client's link has waited until it can take the lines
+  // (ChatLink::Ready): it does not wait again.
+  bool ready = false;
 
  private:
   ChatOrigin origin_;
@@ -66,6 +69,11 @@ class ReplyScope {
 
 // The origin of the lines typed now: YahELite while no scope is open.
 const ChatOrigin& ReplyOrigin();
+// Before a word's steps: waits until the chat client it came from can take
+// its replies (ChatLink::Ready). mIRC takes no message until the poke that
+// brought the word is over on its side; what the word does waits with what
+// it replies, so that both come after the poke, as the user sees it.
+void ReadyForReplies();
 // The same origin for a line typed later by itself (the automatic post and
 // status): it waits for no conversation.
 ChatOrigin LaterOrigin(const ChatOrigin& origin);
@@ -80,6 +88,9 @@ class ChatLink {
   // Registers the program with the chat client, if it runs. `line` is
   // YahELite's registration line, as Label1 shows it.
   virtual void Register(std::string_view line) = 0;
+  // Waits, handling events, until the chat client can take the reply's
+  // lines, kHostTimeoutMs at most; at once for most.
+  virtual void Ready(Reply&) {}
 };
 
 ChatLink& LinkFor(ChatClientKind client);

@@ -58,23 +58,55 @@ std::string ReadText(const platform::SharedBlock& block) {
   return platform::text::Utf16ToUtf8(units);
 }
 
-// One message through a block, waiting for mIRC within what is left of the
-// reply's budget: true when mIRC answered and did it (answer 1).
-bool SendThroughBlock(Hwnd window, std::uint32_t message, unsigned method, std::string_view text, Reply& reply,
-                      std::string* answer) {
-  if (!platform::MayAct() || !window) return false;
-  const unsigned ms = reply.MillisecondsLeft();
-  if (ms == 0) return false;
-  const std::optional<NamedBlock> named = MakeBlock();
-  if (!named) return false;
-  WriteText(named->block, text);
-  platform::LResult result = 0;
-  const bool answered = Desk().SendMessageTimeout(window, message, method, named->index, ms, &result);
-  const bool done = answered && result != 0;
-  if (done && answer) *answer = ReadText(named->block);
-  Desk().CloseSharedBlock(named->block);
-  return done;
-}
+// The messages of one line of the program's (or of one registration): each
+// through a block, waiting for mIRC within what is left of the reply's
+// budget. One block serves them all, each message's text written into it
+// in turn, while mIRC answers; a message it did not answer lets its block
+// go, so that mIRC, should it take that message late, finds it gone and
+// never reads a later message's text there.
+class Messages {
+ public:
+  explicit Messages(Reply& reply) : reply_(reply) {}
+  ~Messages() { LetGo(); }
+  Messages(const Messages&) = delete;
+  Messages& operator=(const Messages&) = delete;
+
+  // True when mIRC answered and did it (answer 1).
+  bool Send(Hwnd window, std::uint32_t message, unsigned method, std::string_view text, std::string* answer) {
+    if (!platform::MayAct() || !window) return false;
+    const unsigned ms = reply_.MillisecondsLeft();
+    if (ms == 0) return false;
+    if (!named_) named_ = MakeBlock();
+    if (!named_) return false;
+    WriteText(named_->block, text);
+    platform::LResult result = 0;
+    const bool answered = Desk().SendMessageTimeout(window, message, method, named_->index, ms, &result);
+    if (!answered) {
+      LetGo();
+      return false;
+    }
+    if (result != 0 && answer) *answer = ReadText(named_->block);
+    return result != 0;
+  }
+  bool Line(Hwnd window, const MircLine& line) {
+    // Never a line that mIRC would evaluate.
+    if (line.text.starts_with("//")) return false;
+    return Send(window, kWmMcommand, line.method, line.text, nullptr);
+  }
+  std::optional<std::string> Evaluate(Hwnd window, std::string_view expression) {
+    std::string answer;
+    if (!Send(window, kWmMevaluate, kMircUnicode, expression, &answer)) return std::nullopt;
+    return answer;
+  }
+
+ private:
+  void LetGo() {
+    if (named_) Desk().CloseSharedBlock(named_->block);
+    named_.reset();
+  }
+  Reply& reply_;
+  std::optional<NamedBlock> named_;
+};
 
 // A window of the origin's mIRC, while it still is one: a window that has
 // closed, or whose handle another program now holds, gets nothing.
@@ -84,11 +116,11 @@ bool StillThere(const ChatOrigin& origin, Hwnd window) {
 
 // The replies to a poked word wait until the poke's conversation has ended:
 // mIRC pokes from its window's own thread and takes no message until its
-// side of the conversation is over. Events are handled meanwhile, within
-// the reply's budget.
-void AwaitPokeEnd(const ChatOrigin& origin, Reply& reply) {
+// side of the conversation is over. Events are handled meanwhile (the timers
+// go on), for kHostTimeoutMs at most; the replies' own budget starts after.
+void AwaitPokeEnd(const ChatOrigin& origin) {
   if (!origin.poke || !PokeConversationOpen(origin.poke)) return;
-  const double deadline = reply.Deadline();
+  const double deadline = Desk().MonotonicSeconds() + kHostTimeoutMs / 1000.0;
   while (PokeConversationOpen(origin.poke) && platform::MayAct()) {
     if (Desk().MonotonicSeconds() >= deadline) return;
     Desk().PumpEvents(deadline);
@@ -104,11 +136,11 @@ std::map<Hwnd, std::string>& Versions() {
   return versions;
 }
 
-std::string MircVersion(const ChatOrigin& origin, Reply& reply) {
+std::string MircVersion(const ChatOrigin& origin, Messages& messages) {
   const Hwnd main = origin.main ? origin.main : origin.window;
   auto& versions = Versions();
   if (const auto known = versions.find(main); known != versions.end()) return known->second;
-  const std::optional<std::string> version = EvaluateInMirc(main, "$version", reply);
+  const std::optional<std::string> version = messages.Evaluate(main, "$version");
   if (!version) return {};
   // The mIRCs that have gone are forgotten now and then.
   if (versions.size() >= 16)
@@ -122,20 +154,21 @@ std::string MircVersion(const ChatOrigin& origin, Reply& reply) {
 // user is told in the active window. Nothing is done when mIRC does not
 // answer both questions.
 void RegisterInMirc(Hwnd main, Reply& reply) {
+  Messages messages(reply);
   const std::string name = kMircAliasName;
-  const std::optional<std::string> defined = EvaluateInMirc(main, "$isalias(" + name + ")", reply);
-  const std::optional<std::string> body = EvaluateInMirc(main, "$isalias(" + name + ").alias", reply);
+  const std::optional<std::string> defined = messages.Evaluate(main, "$isalias(" + name + ")");
+  const std::optional<std::string> body = messages.Evaluate(main, "$isalias(" + name + ").alias");
   if (!defined || !body) return;
   const char* told = nullptr;
   if (*defined == "$false") {
-    if (!SendToMirc(main, {"/!alias " + name + " " + kMircAliasBody, kMircTyped | kMircUnicode}, reply)) return;
+    if (!messages.Line(main, {"/!alias " + name + " " + kMircAliasBody, kMircTyped | kMircUnicode})) return;
     told = kMircReady;
   } else if (*defined == "$true") {
     told = body->find(kMircOwnAliasMark) != std::string::npos ? kMircReady : kMircAliasTaken;
   } else {
     return;
   }
-  SendToMirc(main, {std::string("/!echo -a ") + told, kMircTyped | kMircUnicode}, reply);
+  messages.Line(main, {std::string("/!echo -a ") + told, kMircTyped | kMircUnicode});
 }
 
 class MircLink final : public ChatLink {
@@ -145,14 +178,20 @@ class MircLink final : public ChatLink {
     const ChatOrigin& origin = reply.Origin();
     const Hwnd window = origin.window ? origin.window : origin.main;
     if (line.empty() || !platform::MayAct() || !StillThere(origin, window)) return;
-    AwaitPokeEnd(origin, reply);
-    const std::string version = NeedsMircVersion(line) ? MircVersion(origin, reply) : std::string();
+    Ready(reply);
+    if (!StillThere(origin, window)) return;
+    Messages messages(reply);
+    const std::string version = NeedsMircVersion(line) ? MircVersion(origin, messages) : std::string();
     const MircLines lines = TranslateForMirc(line, version);
     if (lines.registration) return RegisterInMirc(origin.main ? origin.main : window, reply);
-    for (const MircLine& one : lines.lines) {
-      if (!StillThere(origin, window)) return;
-      SendToMirc(window, one, reply);
-    }
+    for (const MircLine& one : lines.lines)
+      if (!messages.Line(window, one) && !StillThere(origin, window)) return;
+  }
+
+  void Ready(Reply& reply) override {
+    if (reply.ready) return;
+    reply.ready = true;
+    AwaitPokeEnd(reply.Origin());
   }
 
   // To the first mIRC found, through its main window.
@@ -184,18 +223,6 @@ Hwnd MircMainWindowOf(platform::ProcessId process) {
     if (Desk().WindowProcess(window) == process) return window;
   }
   return 0;
-}
-
-bool SendToMirc(Hwnd window, const MircLine& line, Reply& reply) {
-  // Never a line that mIRC would evaluate.
-  if (line.text.starts_with("//")) return false;
-  return SendThroughBlock(window, kWmMcommand, line.method, line.text, reply, nullptr);
-}
-
-std::optional<std::string> EvaluateInMirc(Hwnd window, std::string_view expression, Reply& reply) {
-  std::string answer;
-  if (!SendThroughBlock(window, kWmMevaluate, kMircUnicode, expression, reply, &answer)) return std::nullopt;
-  return answer;
 }
 
 void ForgetMircs() {

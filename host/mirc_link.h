@@ -3,7 +3,9 @@
 // by its name, "mIRC" and the index the message carries, to the window the
 // word came from. Every message waits within the reply's one budget of
 // kHostTimeoutMs, so that a hung mIRC holds the program no longer than that
-// for all of a word's replies together.
+// for all of a word's replies together. Before them, the replies to a poked
+// word wait (handling events, the timers going on) until the poke's
+// conversation has ended, kHostTimeoutMs at most.
 #pragma once
 
 #include <optional>
@@ -41,12 +43,6 @@ ChatLink& MircChatLink();
 // The main window of the mIRC that runs as `process`, or 0 when that process
 // has none.
 platform::Hwnd MircMainWindowOf(platform::ProcessId process);
-
-// One line to a window of mIRC by WM_MCOMMAND; false when it was not sent or
-// mIRC did not take it (locked, hung, gone, or the budget spent).
-bool SendToMirc(platform::Hwnd window, const MircLine& line, Reply& reply);
-// An identifier evaluated by WM_MEVALUATE; nullopt when mIRC did not answer.
-std::optional<std::string> EvaluateInMirc(platform::Hwnd window, std::string_view expression, Reply& reply);
 
 // Forgets what was learnt of the mIRCs seen (their versions), and starts the
 // blocks' indexes again: a new run.

@@ -36,7 +36,7 @@ Hwnd SimMirc::MakeWindow(const char* windowClass, const std::string& name) {
 }
 
 void SimMirc::Apply(const scenario::MircAction& action) {
-  if (action.kind == scenario::MircAction::Type && hung_) return;  // a hung mIRC takes nothing the user types
+  if (hung_) return;  // a hung mIRC takes nothing the user does
   scenario::ApplyToMirc(logic_, action);
   for (const std::string& channel : logic_.Channels())
     if (!windows_.count(channel)) MakeWindow(kChannelClass, channel);
@@ -62,8 +62,10 @@ std::string SimMirc::HandleOf(const std::string& window) {
   return std::to_string(found != windows_.end() ? found->second : main_);
 }
 
-standins::MircWindows::Poke SimMirc::PokeDde(std::string_view service, std::string_view topic, std::string_view item,
-                                            std::string_view text) {
+// The poke is answered at once; the disconnection follows as an event of its
+// own.
+void SimMirc::PokeDde(std::string_view service, std::string_view topic, std::string_view item, std::string_view text,
+                      const std::function<void(Poke)>& answered) {
   poking_ = true;
   SetAnswering();
   const SimDesktop::DdeOutcome outcome =
@@ -72,12 +74,9 @@ standins::MircWindows::Poke SimMirc::PokeDde(std::string_view service, std::stri
         poking_ = false;
         SetAnswering();
       });
-  switch (outcome) {
-    case SimDesktop::DdeOutcome::Taken: return Poke::Taken;
-    case SimDesktop::DdeOutcome::Refused: return Poke::Refused;
-    case SimDesktop::DdeOutcome::NoServer: break;
-  }
-  return Poke::NoServer;
+  answered(outcome == SimDesktop::DdeOutcome::Taken     ? Poke::Taken
+           : outcome == SimDesktop::DdeOutcome::Refused ? Poke::Refused
+                                                        : Poke::NoServer);
 }
 
 // The text in the block the message names, read as mIRC reads it; the

@@ -28,13 +28,13 @@ class SimMirc final : public standins::MircWindows {
   standins::Mirc& Logic() { return logic_; }
   // Its status window or a channel's window; 0 when it has none of that name.
   Hwnd WindowNamed(const std::string& window) const;
-  // Any mirc directive but open, close and hang.
+  // Any mirc directive but open, close and hang; nothing while it hangs.
   void Apply(const scenario::MircAction& action);
   void SetHung(bool on);
 
   std::string HandleOf(const std::string& window) override;
-  Poke PokeDde(std::string_view service, std::string_view topic, std::string_view item,
-               std::string_view text) override;
+  void PokeDde(std::string_view service, std::string_view topic, std::string_view item, std::string_view text,
+               const std::function<void(Poke)>& answered) override;
 
  private:
   std::optional<LResult> Handle(Hwnd, std::uint32_t msg, WParam, LParam);

@@ -151,9 +151,16 @@ void SimRun::OpenPlayer() {
       desk_, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
 }
 
+// What it shows was done after whatever the program posted to the player
+// before it, as the test desk has it: the player takes that first.
 void SimRun::OpenMirc() {
   mirc_ = std::make_unique<SimMirc>(
-      desk_, [this](std::string_view kind, std::string_view text) { Report(kind, text); }, mircAliases_);
+      desk_,
+      [this](std::string_view kind, std::string_view text) {
+        if (player_) desk_.DeliverPosted(player_->Window());
+        Report(kind, text);
+      },
+      mircAliases_);
 }
 
 void SimRun::CloseMirc() {

@@ -176,12 +176,13 @@ void Mirc::RunCommand(const std::string& window, std::string_view command) {
 void Mirc::RunAlias(const std::string& window, const std::string& name, std::string_view args) {
   if (name != "ex" || aliases_[name] != peers::mirc::kExAlias) return;
   const std::string text = windows_.HandleOf(active_) + " " + std::string(args);
-  const MircWindows::Poke poke =
-      windows_.PokeDde(peers::mirc::kMelowispService, peers::mirc::kMelowispTopic, peers::mirc::kMelowispItem, text);
-  const char* outcome = poke == MircWindows::Poke::Taken     ? " ok"
-                        : poke == MircWindows::Poke::Refused ? " refused"
-                                                             : " absent";
-  Report("mirc ex", window + " " + std::string(args) + outcome);
+  windows_.PokeDde(peers::mirc::kMelowispService, peers::mirc::kMelowispTopic, peers::mirc::kMelowispItem, text,
+                   [&](MircWindows::Poke poke) {
+                     const char* outcome = poke == MircWindows::Poke::Taken     ? " ok"
+                                           : poke == MircWindows::Poke::Refused ? " refused"
+                                                                                : " absent";
+                     Report("mirc ex", window + " " + std::string(args) + outcome);
+                   });
 }
 
 // /echo [-switches] [colour] text: -a to the active window, -s to the status

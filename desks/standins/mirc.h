@@ -17,6 +17,7 @@
 // A line sent to the main window is taken as typed in the active window.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,10 +38,12 @@ class MircWindows {
   // A window's handle, in decimal, as $window(NAME).hwnd gives it.
   virtual std::string HandleOf(const std::string& window) = 0;
   // Connects to the DDE service and topic, pokes the item with the text,
-  // and disconnects, from the window's own thread, as /dde does.
+  // and disconnects, from the window's own thread, as /dde does. `answered`
+  // learns the outcome as soon as the poke is answered, before the
+  // disconnection.
   enum class Poke { Taken, Refused, NoServer };
-  virtual Poke PokeDde(std::string_view service, std::string_view topic, std::string_view item,
-                       std::string_view text) = 0;
+  virtual void PokeDde(std::string_view service, std::string_view topic, std::string_view item, std::string_view text,
+                       const std::function<void(Poke)>& answered) = 0;
 };
 
 class Mirc {

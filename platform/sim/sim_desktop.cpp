@@ -83,7 +83,19 @@ double SimDesktop::SecondsSinceMidnight() {
   return s < 0 ? s + 86400.0 : s;
 }
 
+void SimDesktop::DeliverPosted(Hwnd hwnd) {
+  std::vector<std::pair<Micros, std::uint64_t>> due;
+  for (const auto& [key, target] : posted_)
+    if (target == hwnd && key.first <= now_) due.push_back(key);
+  for (const auto& key : due) {
+    posted_.erase(key);
+    auto node = events_.extract(key);
+    if (node) node.mapped()();
+  }
+}
+
 void SimDesktop::RunFirstEvent() {
+  posted_.erase(events_.begin()->first);
   auto node = events_.extract(events_.begin());
   ++depth_;
   node.mapped()();
@@ -167,6 +179,7 @@ bool SimDesktop::PostMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
   SimWindow* win = Window(hwnd);
   if (!win || win->refusePosts) return false;
   std::function<void()> deliver = [this, hwnd, msg, w, l] { Dispatch(hwnd, msg, w, l); };
+  posted_[{now_, sequence_}] = hwnd;  // the key At gives the event
   At(now_, [this, hwnd, deliver] {
     SimWindow* target = Window(hwnd);
     if (!target) return;

@@ -109,6 +109,10 @@ class SimDesktop final : public platform::Desktop {
   Micros Now() const { return now_; }
   // Handles every event up to the time t, then leaves the clock at t.
   void RunUntil(Micros t);
+  // Hands the window, now, what was posted to it and is due: as a window of
+  // another program would have taken it by the time a later message of the
+  // program's reaches a third.
+  void DeliverPosted(Hwnd hwnd);
   // The time of the next event, if any.
   std::optional<Micros> NextEventTime() const;
   void SetWallClock(int secondsSinceMidnight);
@@ -284,6 +288,7 @@ class SimDesktop final : public platform::Desktop {
   double wallAtZero_ = 12 * 3600.0;
   std::uint64_t sequence_ = 0;
   std::map<std::pair<Micros, std::uint64_t>, std::function<void()>> events_;
+  std::map<std::pair<Micros, std::uint64_t>, Hwnd> posted_;  // the events that deliver a posted message, by target
   std::map<Hwnd, SimWindow> windows_;
   Hwnd nextHwnd_ = 0x100;
   Hwnd foreground_ = 0;

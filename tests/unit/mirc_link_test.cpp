@@ -115,9 +115,21 @@ TEST_F(MircLinkTest, AHungMircHoldsAllOfAWordsRepliesTogetherForTheLimitAtMost) 
   EXPECT_EQ(MircEvents(), std::vector<std::string>{"mirc echo #melowisp six"});
 }
 
+// The registration's questions and lines share one budget too: with a hung
+// mIRC, 200 ms in all, and nothing is defined.
+TEST_F(MircLinkTest, ARegistrationWithAHungMircGivesUpWithinTheLimit) {
+  Mirc().Logic().LoadAliases({});
+  Mirc().SetHung(true);
+  const double before = Now();
+  RegisterEverywhere(Form().Label1);
+  EXPECT_NEAR(Now() - before, kHostTimeoutMs / 1000.0 + 0.1, 1e-9);  // YahELite's line, then mIRC's
+  Mirc().SetHung(false);
+  EXPECT_TRUE(Mirc().Logic().AliasesFile().empty());
+}
+
 // The replies to a poked word wait for the poke's conversation to end (the
 // partner takes no message before that), handling events; a conversation
-// that never ends holds them the limit at most, and they are given up.
+// that never ends holds them the limit at most, and they go out after it.
 TEST_F(MircLinkTest, RepliesWaitForThePokesConversationToEndWithinTheLimit) {
   platform::DdePoke poke;
   poke.conversation = 0xC0;  // a conversation that nobody ends
@@ -126,10 +138,13 @@ TEST_F(MircLinkTest, RepliesWaitForThePokesConversationToEndWithinTheLimit) {
   poke.data = std::to_string(Channel()) + " ver";
   poke.partner = Mirc().MainWindow();
   ASSERT_TRUE(ReceivePoke(poke));
+  bool repliedEarly = false;
+  Desk().At(Desk().Now() + 150000, [&] { repliedEarly = !MircEvents().empty(); });
   const double before = Now();
   Form().Timer1.Tick();
   EXPECT_NEAR(Now() - before, kHostTimeoutMs / 1000.0, 1e-9);
-  EXPECT_TRUE(MircEvents().empty());
+  EXPECT_FALSE(repliedEarly);
+  EXPECT_FALSE(MircEvents().empty());
   PokeConversationEnded(poke.conversation);
   EXPECT_FALSE(PokeConversationOpen(Form().Edit1From.poke));
 }
