@@ -100,7 +100,9 @@ void DeskMirc::PokeDde(std::string_view service, std::string_view topic, std::st
     const HDDEDATA taken =
         DdeClientTransaction(reinterpret_cast<LPBYTE>(data.data()), static_cast<DWORD>(data.size() * sizeof(wchar_t)),
                              conversation, names[2], CF_UNICODETEXT, XTYP_POKE, kPokeTimeoutMs, &result);
-    outcome = taken ? Poke::Taken : Poke::Refused;
+    // Taken when the acknowledgement says so: Wine's call returns nonzero
+    // for a refused poke too.
+    outcome = taken && (LOWORD(result) & DDE_FACK) ? Poke::Taken : Poke::Refused;
     answered(outcome);
     DdeDisconnect(conversation);
   } else {
