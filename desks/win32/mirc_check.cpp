@@ -14,11 +14,18 @@
 //     commands with "!" and never "//", $version asked once;
 //   - a poke from a window that mIRC's process does not own, refused.
 //   melowisp-mirc-check.exe [PATH\melowisp.exe]
+// With --latency RUNS it measures instead, beside a stand-in player (a
+// window of class "Winamp v1.x" on a thread of its own), the time from the
+// start of a poke of "play" (the transaction, once connected) to WM_COMMAND
+// 40045 at the player, RUNS times, and prints each in ms, one a line,
+// after the time the connection before it took:
+//   melowisp-mirc-check.exe --latency RUNS [PATH\melowisp.exe]
 #include <windows.h>
 #include <ddeml.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -95,6 +102,9 @@ LRESULT CALLBACK MircProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
 
 HDDEDATA CALLBACK ClientCallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) { return nullptr; }
 
+// When the last poke's connection began, and when the poke itself did.
+LARGE_INTEGER connectAt, pokeAt;
+
 // The alias `ex` run in the channel's window: a poke from this thread, which
 // takes no message until the conversation is over. True when it was taken.
 bool PokeWord(DWORD dde, HWND window, const std::wstring& word) {
@@ -103,9 +113,11 @@ bool PokeWord(DWORD dde, HWND window, const std::wstring& word) {
   HSZ item = DdeCreateStringHandleW(dde, L"word", CP_WINUNICODE);
   bool taken = false;
   poking = true;
+  QueryPerformanceCounter(&connectAt);
   if (HCONV conversation = DdeConnect(dde, service, topic, nullptr)) {
     std::wstring data = std::to_wstring(reinterpret_cast<std::uintptr_t>(window)) + L" " + word;
     DWORD result = 0;
+    QueryPerformanceCounter(&pokeAt);
     // The server's answer is the acknowledgement's flags (Wine returns
     // nonzero for a refused poke too).
     taken = DdeClientTransaction(reinterpret_cast<LPBYTE>(data.data()),
@@ -166,9 +178,57 @@ void Expect(const std::vector<Received>& got, const std::vector<std::string>& wa
   Check(outside, what + ": nothing reached mIRC while the poke's conversation was open");
 }
 
+// --- the latency: a stand-in player that notes when 40045 reaches it.
+
+HANDLE played = nullptr;  // set at 40045
+LARGE_INTEGER playedAt;
+
+LRESULT CALLBACK PlayerProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_COMMAND && LOWORD(w) == 40045) {
+    QueryPerformanceCounter(&playedAt);
+    SetEvent(played);
+    return 0;
+  }
+  return DefWindowProcW(hwnd, msg, w, l);
+}
+
+DWORD WINAPI PlayerThread(void* ready) {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = PlayerProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"Winamp v1.x";
+  RegisterClassW(&wc);
+  CreateWindowW(L"Winamp v1.x", L"Song - Winamp", WS_OVERLAPPED, 0, 0, 100, 50, nullptr, nullptr, wc.hInstance,
+                nullptr);
+  SetEvent(static_cast<HANDLE>(ready));
+  MSG m;
+  while (GetMessageW(&m, nullptr, 0, 0) > 0) DispatchMessageW(&m);
+  return 0;
+}
+
+// Waits for the event, handling this thread's messages (mIRC's windows'),
+// `ms` at most.
+bool AwaitHandling(HANDLE event, DWORD ms) {
+  const DWORD end = GetTickCount() + ms;
+  for (;;) {
+    MSG m;
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+    const LONG left = static_cast<LONG>(end - GetTickCount());
+    if (left <= 0) return WaitForSingleObject(event, 0) == WAIT_OBJECT_0;
+    if (MsgWaitForMultipleObjects(1, &event, FALSE, static_cast<DWORD>(left), QS_ALLINPUT) == WAIT_OBJECT_0)
+      return true;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  int latencyRuns = 0;
+  if (argc > 2 && std::strcmp(argv[1], "--latency") == 0) {
+    latencyRuns = std::atoi(argv[2]);
+    argv += 2;
+    argc -= 2;
+  }
   std::string program = argc > 1 ? argv[1] : "";
   if (program.empty()) {
     char self[MAX_PATH];
@@ -189,6 +249,12 @@ int main(int argc, char** argv) {
                                 wc.hInstance, nullptr);
   DWORD dde = 0;
   Check(DdeInitializeW(&dde, ClientCallback, APPCMD_CLIENTONLY, 0) == DMLERR_NO_ERROR, "the DDE library");
+  if (latencyRuns > 0) {
+    played = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    CreateThread(nullptr, 0, PlayerThread, ready, 0, nullptr);
+    WaitForSingleObject(ready, 10000);
+  }
 
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
@@ -216,6 +282,23 @@ int main(int argc, char** argv) {
             "line 9 m /!echo -a ** Melowisp is ready: /ex help lists its words **"},
            "the registration");
 
+    if (latencyRuns > 0) {
+      LARGE_INTEGER frequency;
+      QueryPerformanceFrequency(&frequency);
+      auto ms = [&](LARGE_INTEGER from, LARGE_INTEGER to) {
+        return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+      };
+      for (int run = 0; run < latencyRuns; ++run) {
+        ResetEvent(played);
+        PokeWord(dde, channelWindow, L"play");
+        if (AwaitHandling(played, 2000)) std::printf("%.2f %.2f\n", ms(connectAt, pokeAt), ms(pokeAt, playedAt));
+        Pump(300);
+        Take();
+      }
+      PostMessageW(melowispWindow, WM_CLOSE, 0, 0);
+      WaitForSingleObject(melowisp.hProcess, 10000);
+      return 0;
+    }
     Check(PokeWord(dde, channelWindow, L"ver"), "the poke of \"ver\" is taken");
     Pump(500);
     Expect(Take(),
