@@ -1,6 +1,6 @@
 #include "announcer/song_lines.h"
 
-#include "host/chat_link.h"
+#include "host/chat_clients.h"
 #include "winamp/now_playing.h"
 
 namespace mw {

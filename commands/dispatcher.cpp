@@ -1,6 +1,6 @@
 #include "commands/dispatcher.h"
 
-#include "host/chat_link.h"
+#include "host/chat_clients.h"
 
 namespace mw {
 

@@ -3,8 +3,9 @@
 // kind of chat client is an adapter (ChatLink) that takes the lines the
 // program writes as for YahELite and types them its own way; the command
 // engine and the announcer know none of them and call PostToChat
-// (chat_output.h). A third kind of chat client is one more adapter and one
-// more ChatClientKind, and nothing above the link changes.
+// (chat_output.h). Which adapter serves which client: chat_clients.h. A
+// third kind of chat client is one more adapter and one more
+// ChatClientKind, and nothing above the link changes.
 #pragma once
 
 #include <cstdint>
@@ -67,13 +68,10 @@ class ReplyScope {
   Reply* outer_;
 };
 
+// The reply of the innermost scope open now; null while none is.
+Reply* CurrentReply();
 // The origin of the lines typed now: YahELite while no scope is open.
 const ChatOrigin& ReplyOrigin();
-// Before a word's steps: waits until the chat client it came from can take
-// its replies (ChatLink::Ready). mIRC takes no message until the poke that
-// brought the word is over on its side; what the word does waits with what
-// it replies, so that both come after the poke, as the user sees it.
-void ReadyForReplies();
 // The same origin for a line typed later by itself (the automatic post and
 // status): it waits for no conversation.
 ChatOrigin LaterOrigin(const ChatOrigin& origin);
@@ -92,11 +90,5 @@ class ChatLink {
   // lines, kHostTimeoutMs at most; at once for most.
   virtual void Ready(Reply&) {}
 };
-
-ChatLink& LinkFor(ChatClientKind client);
-
-// The Auto button and a click on the title: every chat client that runs
-// gets the registration, YahELite first.
-void RegisterEverywhere(std::string_view line);
 
 }  // namespace mw

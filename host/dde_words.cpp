@@ -3,7 +3,6 @@
 #include <map>
 
 #include "host/chat_link.h"
-#include "host/mirc_link.h"
 #include "host/yhlt.h"
 
 namespace mw {
@@ -50,13 +49,26 @@ std::optional<DdeWord> ParseDdeWord(std::string_view text) {
 
 void StartWordServer() {
   openPokes.clear();
-  ForgetMircs();
   Desk().StartDdeServer(kDdeService, kDdeTopic, OnPoke, OnEnd);
 }
 
 // The conversations open now still end as usual: the closing word's reply
 // waits for its own.
 void StopWordServer() { Desk().StopDdeServer(); }
+
+platform::Hwnd MircMainWindowOf(platform::ProcessId process) {
+  if (!process) return 0;
+  // As many as the window system would hold of one class, and then some;
+  // the search ends in any case.
+  constexpr int kMostMircs = 256;
+  platform::Hwnd window = 0;
+  for (int n = 0; n < kMostMircs; ++n) {
+    window = Desk().NextWindow(window, kMircClass);
+    if (!window) return 0;
+    if (Desk().WindowProcess(window) == process) return window;
+  }
+  return 0;
+}
 
 bool ReceivePoke(const platform::DdePoke& poke) {
   if (!SameName(poke.item, kDdeItem) || !poke.text) return false;

@@ -14,6 +14,7 @@
 
 namespace mw {
 
+inline constexpr const char* kMircClass = "mIRC";  // mIRC's main window
 inline constexpr const char* kDdeService = "Melowisp";
 inline constexpr const char* kDdeTopic = "command";
 inline constexpr const char* kDdeItem = "word";
@@ -28,8 +29,12 @@ struct DdeWord {
 // kMaxPayload bytes. nullopt for anything else.
 std::optional<DdeWord> ParseDdeWord(std::string_view text);
 
-// The server, started with the extension channel and stopped at shutdown
-// (no new conversation from then on).
+// The main window of the mIRC that runs as `process`, or 0 when that process
+// has none.
+platform::Hwnd MircMainWindowOf(platform::ProcessId process);
+
+// The server, started with the program (StartMircLink) and stopped at
+// shutdown (no new conversation from then on).
 void StartWordServer();
 void StopWordServer();
 

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <map>
 
-#include "host/dde_words.h"
 #include "platform/lifetime.h"
 #include "platform/text.h"
 
@@ -211,23 +210,12 @@ ChatLink& MircChatLink() {
   return link;
 }
 
-Hwnd MircMainWindowOf(platform::ProcessId process) {
-  if (!process) return 0;
-  // As many as the window system would hold of one class, and then some;
-  // the search ends in any case.
-  constexpr int kMostMircs = 256;
-  Hwnd window = 0;
-  for (int n = 0; n < kMostMircs; ++n) {
-    window = Desk().NextWindow(window, kMircClass);
-    if (!window) return 0;
-    if (Desk().WindowProcess(window) == process) return window;
-  }
-  return 0;
-}
-
-void ForgetMircs() {
+void StartMircLink() {
   Versions().clear();
   nextIndex = kMircFirstIndex;
+  StartWordServer();
 }
+
+void StopMircLink() { StopWordServer(); }
 
 }  // namespace mw

@@ -13,11 +13,11 @@
 #include <string_view>
 
 #include "host/chat_link.h"
+#include "host/dde_words.h"
 #include "host/mirc_lines.h"
 
 namespace mw {
 
-inline constexpr const char* kMircClass = "mIRC";
 inline constexpr std::uint32_t kWmMcommand = 0x0400 + 200;   // WM_USER + 200
 inline constexpr std::uint32_t kWmMevaluate = 0x0400 + 201;  // WM_USER + 201
 
@@ -40,12 +40,10 @@ inline constexpr const char* kMircAliasTaken =
 
 ChatLink& MircChatLink();
 
-// The main window of the mIRC that runs as `process`, or 0 when that process
-// has none.
-platform::Hwnd MircMainWindowOf(platform::ProcessId process);
-
-// Forgets what was learnt of the mIRCs seen (their versions), and starts the
-// blocks' indexes again: a new run.
-void ForgetMircs();
+// The link for a run of the program: what was learnt of the mIRCs seen
+// (their versions) forgotten, the blocks' indexes from the first again,
+// and the DDE server started (dde_words.h); stopped at shutdown.
+void StartMircLink();
+void StopMircLink();
 
 }  // namespace mw

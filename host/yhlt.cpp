@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 
-#include "host/dde_words.h"
 #include "host/host_windows.h"
 #include "platform/messages.h"
 
@@ -35,7 +34,6 @@ void SetupExtension(Form1& form) {
   const std::string className = Desk().ClassName(form.hwnd, kClassNameBuffer);
   form.Label1 = "/extend " + className;
   form.Label1 += " Melowisp";
-  StartWordServer();
 }
 
 bool StoreWord(std::string word, const ChatOrigin& from) {

@@ -21,8 +21,7 @@ extern std::uint32_t ExtMessageId;
 extern platform::PrevProc PrevWndProc;
 
 // Installs ExtensionWndProc on the form's window, registers the message name,
-// and builds the registration line in Label1; then starts the DDE server
-// through which mIRC hands its words over (dde_words.h).
+// and builds the registration line in Label1.
 void SetupExtension(Form1& form);
 
 // A word for the mailbox, from either chat client: it replaces what was

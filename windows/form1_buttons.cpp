@@ -1,6 +1,6 @@
 #include "windows/form1_buttons.h"
 
-#include "host/chat_link.h"
+#include "host/chat_clients.h"
 #include "windows/devil.h"
 #include "windows/form2.h"
 

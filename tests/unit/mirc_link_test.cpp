@@ -11,6 +11,7 @@
 
 #include "desks/peers/protocol.h"
 #include "desks/sim/sim_mirc.h"
+#include "host/chat_clients.h"
 #include "host/chat_link.h"
 #include "host/chat_output.h"
 #include "host/dde_words.h"
