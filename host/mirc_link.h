@@ -3,14 +3,13 @@
 // by its name, "mIRC" and the index the message carries, to the window the
 // word came from. Every message waits within the reply's one budget of
 // kHostTimeoutMs, so that a hung mIRC holds the program no longer than that
-// for all of a word's replies together. Before them, the replies to a poked
-// word wait (handling events, the timers going on) until the poke's
-// conversation has ended, kHostTimeoutMs at most.
+// for all of a word's replies together. Before them, a poked word's steps
+// wait (handling events, the timers going on) until the poke's conversation
+// has ended, kHostTimeoutMs at most (Ready).
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <cstddef>
+#include <cstdint>
 
 #include "host/chat_link.h"
 #include "host/dde_words.h"
