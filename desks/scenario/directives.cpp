@@ -96,7 +96,10 @@ std::optional<Action> ParseCopyData(const FirstWord& line, std::string* error) {
   return ReadCopyData(line.rest, false, error);
 }
 
+// "TAG HEX", "host TAG HEX", or "dde TEXT": a poke of Melowisp's DDE service.
 std::optional<Action> ParseForge(const FirstWord& line, std::string* error) {
+  if (line.rest == "dde") return ForgeDde{};
+  if (line.rest.starts_with("dde ")) return ForgeDde{std::string(line.rest.substr(4))};
   return ReadCopyData(line.rest, true, error);
 }
 
@@ -332,6 +335,55 @@ constexpr SubDirective kSessionDirectives[] = {
     {"activation", "SECONDS", ParseSessionActivation},
 };
 
+// mirc: a sub-directive each.
+using M = MircAction;
+
+template <M::Kind kKind>
+std::optional<Action> MircBare(const FirstWord& line, std::string*) {
+  if (line.bare) return M{kKind, {}, false};
+  return std::nullopt;
+}
+
+template <M::Kind kKind>
+std::optional<Action> ParseMircSwitch(const FirstWord& line, std::string* error) {
+  if (line.rest == "on" || line.rest == "off") return M{kKind, {}, line.rest == "on"};
+  *error = "mirc " + std::string(line.word) + " takes on or off";
+  return std::nullopt;
+}
+
+// A channel's name: "#" and at least one more character, no blank.
+bool IsChannelName(std::string_view name) {
+  return name.size() >= 2 && name[0] == '#' && name.find(' ') == std::string_view::npos;
+}
+
+std::optional<Action> ParseMircJoin(const FirstWord& line, std::string* error) {
+  if (IsChannelName(line.rest)) return M{M::Join, std::string(line.rest), false};
+  *error = "mirc join needs a channel's name: # and at least one more character, no blank";
+  return std::nullopt;
+}
+
+std::optional<Action> ParseMircActive(const FirstWord& line, std::string* error) {
+  if (line.rest == "status" || IsChannelName(line.rest)) return M{M::Active, std::string(line.rest), false};
+  *error = "mirc active takes status or a channel's name (#NAME)";
+  return std::nullopt;
+}
+
+template <M::Kind kKind>
+std::optional<Action> ParseMircText(const FirstWord& line, std::string*) {
+  return M{kKind, std::string(line.rest), false};
+}
+
+constexpr SubDirective kMircDirectives[] = {
+    {"open", "", MircBare<M::Open>},
+    {"close", "", MircBare<M::Close>},
+    {"join", "#NAME", ParseMircJoin},
+    {"active", "status|#NAME", ParseMircActive},
+    {"type", "TEXT", ParseMircText<M::Type>},
+    {"hang", "on|off", ParseMircSwitch<M::Hang>},
+    {"lock", "on|off", ParseMircSwitch<M::Lock>},
+    {"version", "TEXT", ParseMircText<M::Version>},
+};
+
 std::optional<Action> ParseVox(const FirstWord& line, std::string* error) {
   const std::string_view arg = line.rest;
   int n = 0;
@@ -543,12 +595,13 @@ constexpr Directive kDirectives[] = {
     {"register", "", Bare<Register>},
     {"user", "TEXT", ParseUser},
     {"copydata", "TAG HEX", ParseCopyData},
-    {"forge", "TAG HEX, host TAG HEX", ParseForge},
+    {"forge", "TAG HEX, host TAG HEX, dde TEXT", ParseForge},
     {"wait", "SECONDS", ParseWait},
     {"clock", "HH:MM:SS", ParseClock},
     {"state", "[FIELD]", ParseState},
     {"player", "", nullptr, kPlayerDirectives},
     {"session", "", nullptr, kSessionDirectives},
+    {"mirc", "", nullptr, kMircDirectives},
     {"vox", "open N, close, disable K", ParseVox},
     {"decoy", "open, close, grab, hold on|off", ParseDecoy},
     {"resources", "", Bare<Resources>},

@@ -88,7 +88,9 @@ Runner::Then Runner::Carry(const Action& action) {
             if (a.forged) return desk_.ForgeCopyData(a);
             desk_.SendCopyData(CopyDataRecordOf(a, desk_.RegisterMessage(peers::kExtMessageName)));
           },
+          [&](const ForgeDde& a) { desk_.ForgeDdePoke(a.text); },
           [&](const PlayerAction& a) { UsePlayer(a); },
+          [&](const MircAction& a) { UseMirc(a); },
           [&](const SessionAction& a) { desk_.ToSession(a); },
           [&](const VoxAction& a) { peers_.Vox(a); },
           [&](const DecoyAction& a) { peers_.UseDecoy(a); },
@@ -315,6 +317,22 @@ void Runner::UsePlayer(const PlayerAction& action) {
     desk_.ClosePlayer();
   } else if (desk_.PlayerOpen()) {
     desk_.ToPlayer(action);
+  }
+}
+
+// A new mIRC only once the last one has closed; the others' directives reach
+// an open mIRC only.
+void Runner::UseMirc(const MircAction& action) {
+  if (action.kind == MircAction::Open) {
+    if (!desk_.MircOpen()) desk_.OpenMirc();
+  } else if (action.kind == MircAction::Close) {
+    desk_.CloseMirc();
+  } else if (!desk_.MircOpen()) {
+    return;
+  } else if (action.kind == MircAction::Hang) {
+    desk_.HangMirc(action.on);
+  } else {
+    desk_.ToMirc(action);
   }
 }
 

@@ -61,6 +61,19 @@ class DeskActions {
   // Any other player directive, for the open player.
   virtual void ToPlayer(const PlayerAction& action) = 0;
 
+  // --- The stand-in mIRC (scenario/mirc_directives.h)
+  virtual bool MircOpen() = 0;
+  // It runs, its status window active.
+  virtual void OpenMirc() = 0;
+  virtual void CloseMirc() = 0;
+  // It stops handling messages (and takes nothing the user types), or
+  // handles them again.
+  virtual void HangMirc(bool on) = 0;
+  // Any other mirc directive, for the open mIRC.
+  virtual void ToMirc(const MircAction& action) = 0;
+  // A window of another program pokes Melowisp's DDE service with the text.
+  virtual void ForgeDdePoke(const std::string& text) = 0;
+
   // --- The stand-in media session (scenario/session_directives.h)
   virtual void ToSession(const SessionAction& action) = 0;
 
@@ -192,6 +205,7 @@ class Runner {
   void ReportAccessible(const AccessibleQuery& query);
   std::vector<std::string> GeometryLines(bool settings);
   void UsePlayer(const PlayerAction& action);
+  void UseMirc(const MircAction& action);
   void EnterRegistration();
   // The pauses between steps: the desk's to take in a script; outside one,
   // time passes as the caller lets it.

@@ -12,6 +12,7 @@ std::optional<std::string> CannotAct(const Action& action, bool programRunning) 
   const char* what = nullptr;
   if (std::holds_alternative<Register>(action)) what = "register";
   if (const auto* c = std::get_if<CopyData>(&action)) what = c->forged ? "forge" : "copydata";
+  if (std::holds_alternative<ForgeDde>(action)) what = "forge";
   if (const auto* w = std::get_if<WindowAction>(&action)) {
     static constexpr const char* kNames[] = {"click", "close", "settings", "screenshot"};
     what = kNames[w->kind];

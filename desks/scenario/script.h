@@ -65,6 +65,18 @@ struct SessionAction {
   unsigned controls = 0;    // Controls: standins::MediaSession::Control bits
   bool on = false;          // Hang; Timeline: reported
 };
+// The stand-in mIRC: mirc open | close | join #NAME | active status|#NAME |
+// type TEXT | hang on|off | lock on|off | version TEXT
+struct MircAction {
+  enum Kind { Open, Close, Join, Active, Type, Hang, Lock, Version };
+  Kind kind;
+  std::string text;  // Join, Active: the window; Type: the line; Version: what $version gives
+  bool on = false;   // Hang, Lock
+};
+// Another program pokes Melowisp's DDE service with TEXT: forge dde TEXT.
+struct ForgeDde {
+  std::string text;
+};
 // The stand-in voice window: vox open N | vox close | vox disable K
 struct VoxAction {
   enum Kind { Open, Close, Disable };
@@ -147,7 +159,7 @@ struct DoubleClickTime {
 
 // The action of every directive: each struct above is one of these.
 using Actions = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, HostUnicode, Register, User,
-                            CopyData, PlayerAction, SessionAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
+                            CopyData, ForgeDde, PlayerAction, MircAction, SessionAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
                             State, Quit, Resources, KeysAction, PointerAction, Focused, AccessibleQuery, DpiChange,
                             SysColors, TrayRestart, TrayRescale, ClipboardHold, DoubleClickTime>;
 
@@ -207,7 +219,7 @@ std::string EchoLine(std::string_view line);
 std::vector<std::string> SelectStateLines(const std::vector<std::string>& lines, std::string_view field);
 
 // Why the directive cannot act now, or nullopt when it can: what talks to
-// Melowisp (register, copydata, forge, click, close, settings, screenshot,
+// Melowisp (register, copydata, forge (dde too), click, close, settings, screenshot,
 // keys and accessible for its windows, dpi) needs it running, and start
 // needs it not yet running.
 std::optional<std::string> CannotAct(const Action& action, bool programRunning);

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "desks/scenario/copy_data.h"
+#include "desks/scenario/mirc_directives.h"
 #include "platform/sim/sim_facet_button.h"
 #include "desks/sim/sim_screenshot.h"
 #include "platform/messages.h"
@@ -59,6 +60,7 @@ SimRun::~SimRun() {
   peers_.CloseAll();
   player_.reset();
   session_.reset();
+  mirc_.reset();
   buttons_.reset();
   program_.reset();
   platform::SetDesk(nullptr);
@@ -151,6 +153,32 @@ bool SimRun::Screenshot(Hwnd window, const std::string& file, std::string& error
 void SimRun::OpenPlayer() {
   player_ = std::make_unique<SimPlayer>(
       desk_, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+}
+
+// What it shows was done after whatever the program posted to the player
+// before it, as the test desk has it: the player takes that first.
+void SimRun::OpenMirc() {
+  mirc_ = std::make_unique<SimMirc>(
+      desk_,
+      [this](std::string_view kind, std::string_view text) {
+        if (player_) desk_.DeliverPosted(player_->Window());
+        Report(kind, text);
+      },
+      mircAliases_);
+}
+
+void SimRun::CloseMirc() {
+  if (mirc_) mircAliases_ = mirc_->Logic().AliasesFile();
+  mirc_.reset();
+}
+
+// A window of another process pokes, as the forging program would.
+void SimRun::ForgeDdePoke(const std::string& text) {
+  if (!desk_.Window(stranger_))
+    stranger_ = desk_.CreateSimWindow("stranger:class", "Stranger", 0, kStrangerProcess, nullptr);
+  const std::string poked = scenario::ForgedPokeText(text, mirc_ ? &mirc_->Logic() : nullptr, mirc_.get());
+  desk_.PokeDde(stranger_, peers::mirc::kMelowispService, peers::mirc::kMelowispTopic, peers::mirc::kMelowispItem, true,
+                poked, nullptr);
 }
 
 void SimRun::ToSession(const scenario::SessionAction& action) {

@@ -56,6 +56,7 @@ DeskRun::~DeskRun() {
   RestoreSystemColors();
   RestoreDoubleClickTime();
   stage_.reset();
+  mirc_.reset();
   peers_.CloseAll();
   {
     const std::lock_guard<std::mutex> lock(playerMutex_);
@@ -239,6 +240,26 @@ void DeskRun::ForgeCopyData(const scenario::CopyData& data) {
   HWND claimed = data.claimsHost && peers_.host() ? peers_.host()->MainWindow() : nullptr;
   std::string error;
   if (!Forge(selfPath_, target, claimed, data, Pumping(), error)) Fail(error);
+}
+
+// --- mIRC
+
+// What it shows was done after whatever the program posted to the player
+// before it, as for the chat client.
+void DeskRun::OpenMirc() {
+  mirc_ = std::make_unique<DeskMirc>([this](std::string_view kind, std::string_view text) { Report(kind, text); },
+                                     [this] { CatchUpWithPlayer(); }, mircAliases_);
+}
+
+void DeskRun::CloseMirc() {
+  if (mirc_) mircAliases_ = mirc_->TakeAliases();
+  mirc_.reset();
+}
+
+// From another process, which pokes as a DDE client of its own.
+void DeskRun::ForgeDdePoke(const std::string& text) {
+  std::string error;
+  if (!ForgeDde(selfPath_, mirc_ ? mirc_->ForgedText(text) : text, Pumping(), error)) Fail(error);
 }
 
 // --- the player

@@ -23,6 +23,7 @@
 #include "desks/win32/desk_button_stage.h"
 #include "desks/win32/desk_chat_client.h"
 #include "desks/win32/desk_decoy.h"
+#include "desks/win32/desk_mirc.h"
 #include "desks/win32/desk_player.h"
 #include "desks/win32/desk_session.h"
 #include "desks/win32/desk_tray.h"
@@ -91,6 +92,12 @@ class DeskRun final : private scenario::DeskActions {
   void ClosePlayer() override;
   void ToPlayer(const scenario::PlayerAction& action) override;
   void ToSession(const scenario::SessionAction& action) override;
+  bool MircOpen() override { return mirc_ != nullptr; }
+  void OpenMirc() override;
+  void CloseMirc() override;
+  void HangMirc(bool on) override { mirc_->SetHung(on); }
+  void ToMirc(const scenario::MircAction& action) override { mirc_->Apply(action); }
+  void ForgeDdePoke(const std::string& text) override;
   void UseButton(const scenario::ButtonAction& action) override;
   void PressKeys(platform::Hwnd window, const scenario::KeysAction& keys) override;
   void MovePointer(platform::Hwnd control) override;
@@ -128,6 +135,8 @@ class DeskRun final : private scenario::DeskActions {
   std::mutex playerMutex_;
   std::unique_ptr<DeskTray> tray_;
   std::unique_ptr<DeskSession> session_;
+  std::unique_ptr<DeskMirc> mirc_;
+  standins::Mirc::Aliases mircAliases_;  // its aliases file, from one run of it to the next
   std::unique_ptr<DeskButtonStage> stage_;
   std::map<HWND, int> toldDpi_;  // the scale each window was last told
   std::vector<std::pair<int, COLORREF>> savedColors_;  // empty: the system's colours are untouched

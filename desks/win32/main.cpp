@@ -26,7 +26,8 @@ constexpr const char* kUsage = "usage: melowisp-desk.exe [--verbose] [--timing] 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::strcmp(argv[1], "--forge") == 0) return mw::desk::ForgeMain(argc, argv);
+  if (argc >= 2 && (std::strcmp(argv[1], "--forge") == 0 || std::strcmp(argv[1], "--forge-dde") == 0))
+    return mw::desk::ForgeMain(argc, argv);
   if (argc >= 3 && std::strcmp(argv[1], "--gallery") == 0) return mw::desk::DrawGallery(argv[2]);
   bool verbose = false, timing = false;
   std::string file, program;

@@ -87,7 +87,19 @@ double SimDesktop::SecondsSinceMidnight() {
   return s < 0 ? s + 86400.0 : s;
 }
 
+void SimDesktop::DeliverPosted(Hwnd hwnd) {
+  std::vector<std::pair<Micros, std::uint64_t>> due;
+  for (const auto& [key, target] : posted_)
+    if (target == hwnd && key.first <= now_) due.push_back(key);
+  for (const auto& key : due) {
+    posted_.erase(key);
+    auto node = events_.extract(key);
+    if (node) node.mapped()();
+  }
+}
+
 void SimDesktop::RunFirstEvent() {
+  posted_.erase(events_.begin()->first);
   auto node = events_.extract(events_.begin());
   ++depth_;
   node.mapped()();
@@ -171,6 +183,7 @@ bool SimDesktop::PostMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
   SimWindow* win = Window(hwnd);
   if (!win || win->refusePosts) return false;
   std::function<void()> deliver = [this, hwnd, msg, w, l] { Dispatch(hwnd, msg, w, l); };
+  posted_[{now_, sequence_}] = hwnd;  // the key At gives the event
   At(now_, [this, hwnd, deliver] {
     SimWindow* target = Window(hwnd);
     if (!target) return;
@@ -208,6 +221,12 @@ void SimDesktop::EnableWindow(Hwnd hwnd, bool enable) {
 ProcessId SimDesktop::WindowProcess(Hwnd hwnd) {
   SimWindow* w = Window(hwnd);
   return w ? w->process : 0;
+}
+
+Hwnd SimDesktop::NextWindow(Hwnd after, std::string_view className) {
+  for (auto it = windows_.upper_bound(after); it != windows_.end(); ++it)
+    if (it->second.parent == 0 && SameClass(it->second.windowClass, className)) return it->first;
+  return 0;
 }
 
 std::string SimDesktop::ClassName(Hwnd hwnd, std::size_t bufferSize) {
@@ -952,6 +971,65 @@ void SimDesktop::RequestMediaSession(platform::MediaRequest request, std::int64_
   At(now_, [this, request, value] {
     if (onMediaRequest) onMediaRequest(request, value);
   });
+}
+
+// --- DDE: the program's server, and a program's poke to it
+
+bool SimDesktop::StartDdeServer(std::string_view service, std::string_view topic, platform::DdePokeHandler onPoke,
+                                platform::DdeEndHandler onEnd) {
+  ddeServer_ = DdeServer{std::string(service), std::string(topic), onPoke, onEnd, false, ++ddeGeneration_};
+  return true;
+}
+
+SimDesktop::DdeOutcome SimDesktop::PokeDde(Hwnd client, std::string_view service, std::string_view topic,
+                                           std::string_view item, bool text, std::string_view data,
+                                           std::function<void()> ended) {
+  // The window system compares the names without regard to case.
+  if (!ddeServer_ || ddeServer_->stopped || !SameClass(ddeServer_->service, service) ||
+      !SameClass(ddeServer_->topic, topic)) {
+    if (ended) ended();
+    return DdeOutcome::NoServer;
+  }
+  const std::uintptr_t conversation = ++lastConversation_;
+  platform::DdePoke poke;
+  poke.conversation = conversation;
+  poke.item = std::string(item);
+  poke.text = text;
+  poke.data = std::string(data.substr(0, data.find('\0')));
+  poke.partner = client;
+  const bool taken = ddeServer_->onPoke && ddeServer_->onPoke(poke);
+  At(now_, [this, conversation, generation = ddeServer_->generation, ended = std::move(ended)] {
+    // A server started anew meanwhile (a new program) knew nothing of it.
+    if (ddeServer_ && ddeServer_->generation == generation && ddeServer_->onEnd) ddeServer_->onEnd(conversation);
+    if (ended) ended();
+  });
+  return taken ? DdeOutcome::Taken : DdeOutcome::Refused;
+}
+
+// --- shared blocks
+
+platform::SharedBlockMade SimDesktop::CreateSharedBlock(std::string_view name, std::size_t size,
+                                                        platform::SharedBlock* block) {
+  if (blocks_.find(name) != blocks_.end()) return platform::SharedBlockMade::NameInUse;
+  std::vector<char>& bytes = blocks_.emplace(std::string(name), std::vector<char>(size, '\0')).first->second;
+  block->handle = ++lastBlockHandle_;
+  block->data = bytes.data();
+  block->size = size;
+  blockHandles_.emplace(block->handle, std::string(name));
+  return platform::SharedBlockMade::Made;
+}
+
+// The block goes with its last handle: the program's, here.
+void SimDesktop::CloseSharedBlock(const platform::SharedBlock& block) {
+  const auto named = blockHandles_.find(block.handle);
+  if (named == blockHandles_.end()) return;
+  blocks_.erase(named->second);
+  blockHandles_.erase(named);
+}
+
+std::vector<char>* SimDesktop::SharedBlockNamed(std::string_view name) {
+  const auto found = blocks_.find(name);
+  return found == blocks_.end() ? nullptr : &found->second;
 }
 
 }  // namespace mw::sim

@@ -121,6 +121,10 @@ class SimDesktop final : public platform::Desktop {
   Micros Now() const { return now_; }
   // Handles every event up to the time t, then leaves the clock at t.
   void RunUntil(Micros t);
+  // Hands the window, now, what was posted to it and is due: as a window of
+  // another program would have taken it by the time a later message of the
+  // program's reaches a third.
+  void DeliverPosted(Hwnd hwnd);
   // The time of the next event, if any.
   std::optional<Micros> NextEventTime() const;
   void SetWallClock(int secondsSinceMidnight);
@@ -168,6 +172,18 @@ class SimDesktop final : public platform::Desktop {
   // an activation is given up after kMediaActivationTimeoutMs and tried
   // again.
   void SetMediaActivation(Micros takes);
+  // --- DDE, as a program on the desktop uses it: it connects to a service
+  // and topic, pokes text to an item and disconnects. The poke is taken or
+  // refused by the program's server at once; the disconnect comes as an
+  // event of its own right after it (the server hears of it, then `ended`
+  // runs), as the window system tells a server after its partner has gone
+  // on from the poke.
+  enum class DdeOutcome { Taken, Refused, NoServer };
+  DdeOutcome PokeDde(Hwnd client, std::string_view service, std::string_view topic, std::string_view item,
+                     bool text, std::string_view data, std::function<void()> ended);
+  // The shared block of that name, as a program that opens it by name sees
+  // it; null when there is none.
+  std::vector<char>* SharedBlockNamed(std::string_view name);
   // Called after each outermost event has been handled.
   std::function<void()> onEventDone;
   bool QuitRequested() const { return quit_; }
@@ -250,6 +266,7 @@ class SimDesktop final : public platform::Desktop {
   bool PostMessage(Hwnd, std::uint32_t msg, WParam, LParam) override;
   void EnableWindow(Hwnd, bool enable) override;
   ProcessId WindowProcess(Hwnd) override;
+  Hwnd NextWindow(Hwnd after, std::string_view className) override;
   std::string ClassName(Hwnd, std::size_t bufferSize) override;
   std::string WindowCaption(Hwnd, std::size_t bufferSize) override;
   std::string FromSystemCodePage(std::string_view bytes) override;
@@ -287,6 +304,14 @@ class SimDesktop final : public platform::Desktop {
   // The first look takes no time: it sees what is up at once.
   void AwaitMediaSessions(double) override { MediaManagerUp(); }
   void RequestMediaSession(platform::MediaRequest request, std::int64_t value) override;
+  bool StartDdeServer(std::string_view service, std::string_view topic, platform::DdePokeHandler onPoke,
+                      platform::DdeEndHandler onEnd) override;
+  void StopDdeServer() override {
+    if (ddeServer_) ddeServer_->stopped = true;
+  }
+  platform::SharedBlockMade CreateSharedBlock(std::string_view name, std::size_t size,
+                                              platform::SharedBlock* block) override;
+  void CloseSharedBlock(const platform::SharedBlock& block) override;
   double MonotonicSeconds() override { return static_cast<double>(now_) / 1e6; }
   double SecondsSinceMidnight() override;
   void PumpEvents(double until) override;
@@ -336,6 +361,7 @@ class SimDesktop final : public platform::Desktop {
   double wallAtZero_ = 12 * 3600.0;
   std::uint64_t sequence_ = 0;
   std::map<std::pair<Micros, std::uint64_t>, std::function<void()>> events_;
+  std::map<std::pair<Micros, std::uint64_t>, Hwnd> posted_;  // the events that deliver a posted message, by target
   std::map<Hwnd, SimWindow> windows_;
   Hwnd nextHwnd_ = 0x100;
   Hwnd foreground_ = 0;
@@ -356,6 +382,20 @@ class SimDesktop final : public platform::Desktop {
     int failures = 0;
     Micros takes = 0;  // what an activation beginning now takes
   } mediaManager_;
+  struct DdeServer {
+    std::string service, topic;
+    platform::DdePokeHandler onPoke = nullptr;
+    platform::DdeEndHandler onEnd = nullptr;
+    bool stopped = false;  // it takes no new conversation
+    std::uint64_t generation = 0;
+  };
+  std::optional<DdeServer> ddeServer_;
+  std::uintptr_t lastConversation_ = 0;
+  std::uint64_t ddeGeneration_ = 0;
+  // The shared blocks, by name, and the names of the handles given out.
+  std::map<std::string, std::vector<char>, std::less<>> blocks_;
+  std::map<std::uintptr_t, std::string> blockHandles_;
+  std::uintptr_t lastBlockHandle_ = 0;
   int depth_ = 0;
   bool quit_ = false;
 };

@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include "platform/text.h"
+#include "platform/win32/dde_server.h"
 #include "platform/win32/dialog_keys.h"
 #include "platform/win32/gdi/system_contrast.h"
 #include "platform/win32/gdi/window_pixels.h"
@@ -179,6 +180,10 @@ Win32Desktop::Win32Desktop() {
   ticksPerSecond_ = static_cast<double>(frequency.QuadPart);
 }
 
+// The DDE library is let go of with the desktop, at the program's end: the
+// closing word's reply may still wait for its conversation to end.
+Win32Desktop::~Win32Desktop() { win32::EndDdeServer(); }
+
 Hwnd Win32Desktop::FindWindow(std::string_view className) {
   const std::string name(className);
   return W(FindWindowA(name.c_str(), nullptr));
@@ -295,6 +300,11 @@ platform::ProcessId Win32Desktop::WindowProcess(Hwnd hwnd) {
   DWORD process = 0;
   GetWindowThreadProcessId(H(hwnd), &process);
   return process;
+}
+
+Hwnd Win32Desktop::NextWindow(Hwnd after, std::string_view className) {
+  const std::string name(className);
+  return W(FindWindowExA(nullptr, H(after), name.c_str(), nullptr));
 }
 
 std::string Win32Desktop::ClassName(Hwnd hwnd, std::size_t bufferSize) {
@@ -550,6 +560,45 @@ void Win32Desktop::SetTimer(Hwnd hwnd, unsigned id, unsigned intervalMs) {
 }
 
 void Win32Desktop::KillTimer(Hwnd hwnd, unsigned id) { ::KillTimer(H(hwnd), id); }
+
+bool Win32Desktop::StartDdeServer(std::string_view service, std::string_view topic, platform::DdePokeHandler onPoke,
+                                  platform::DdeEndHandler onEnd) {
+  return win32::StartDdeServer(service, topic, onPoke, onEnd);
+}
+
+void Win32Desktop::StopDdeServer() { win32::StopDdeServer(); }
+
+// A file mapping on the paging file, in the session's namespace, where the
+// programs of the user's desktop find it by name. A name that exists already
+// (a mapping, or any other object of that name) is another program's.
+platform::SharedBlockMade Win32Desktop::CreateSharedBlock(std::string_view name, std::size_t size,
+                                                          platform::SharedBlock* block) {
+  const std::wstring wide = Wide(name);
+  SetLastError(ERROR_SUCCESS);
+  HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, static_cast<DWORD>(size),
+                                      wide.c_str());
+  const DWORD error = GetLastError();
+  if (!mapping) return error == ERROR_INVALID_HANDLE ? platform::SharedBlockMade::NameInUse : platform::SharedBlockMade::Failed;
+  if (error == ERROR_ALREADY_EXISTS) {
+    CloseHandle(mapping);
+    return platform::SharedBlockMade::NameInUse;
+  }
+  void* view = MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, size);
+  if (!view) {
+    CloseHandle(mapping);
+    return platform::SharedBlockMade::Failed;
+  }
+  block->handle = reinterpret_cast<std::uintptr_t>(mapping);
+  block->data = static_cast<char*>(view);
+  block->size = size;
+  return platform::SharedBlockMade::Made;
+}
+
+void Win32Desktop::CloseSharedBlock(const platform::SharedBlock& block) {
+  if (!block.handle) return;
+  UnmapViewOfFile(block.data);
+  CloseHandle(reinterpret_cast<HANDLE>(block.handle));
+}
 
 double Win32Desktop::MonotonicSeconds() {
   LARGE_INTEGER now;

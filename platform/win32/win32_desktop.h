@@ -18,6 +18,9 @@ using platform::WParam;
 class Win32Desktop final : public platform::Desktop {
  public:
   Win32Desktop();
+  ~Win32Desktop() override;
+  Win32Desktop(const Win32Desktop&) = delete;
+  Win32Desktop& operator=(const Win32Desktop&) = delete;
 
   Hwnd FindWindow(std::string_view className) override;
   Hwnd FindChild(Hwnd parent, Hwnd after, std::string_view className) override;
@@ -27,6 +30,7 @@ class Win32Desktop final : public platform::Desktop {
   bool PostMessage(Hwnd, std::uint32_t msg, WParam, LParam) override;
   void EnableWindow(Hwnd, bool enable) override;
   platform::ProcessId WindowProcess(Hwnd) override;
+  Hwnd NextWindow(Hwnd after, std::string_view className) override;
   std::string ClassName(Hwnd, std::size_t bufferSize) override;
   std::string WindowCaption(Hwnd, std::size_t bufferSize) override;
   std::string FromSystemCodePage(std::string_view bytes) override;
@@ -64,6 +68,12 @@ class Win32Desktop final : public platform::Desktop {
   void RequestMediaSession(platform::MediaRequest request, std::int64_t value) override {
     media_.Request(request, value);
   }
+  bool StartDdeServer(std::string_view service, std::string_view topic, platform::DdePokeHandler onPoke,
+                      platform::DdeEndHandler onEnd) override;
+  void StopDdeServer() override;
+  platform::SharedBlockMade CreateSharedBlock(std::string_view name, std::size_t size,
+                                              platform::SharedBlock* block) override;
+  void CloseSharedBlock(const platform::SharedBlock& block) override;
   double MonotonicSeconds() override;
   double SecondsSinceMidnight() override;
   void PumpEvents(double until) override;

@@ -74,6 +74,19 @@ class LoggingDesk final : public DeskActions {
   }
   void ToPlayer(const PlayerAction& a) override { log.push_back("player " + std::to_string(a.kind)); }
   void ToSession(const SessionAction& a) override { log.push_back("session " + std::to_string(a.kind)); }
+  bool mircOpen = false;
+  bool MircOpen() override { return mircOpen; }
+  void OpenMirc() override {
+    mircOpen = true;
+    log.push_back("mirc open");
+  }
+  void CloseMirc() override {
+    mircOpen = false;
+    log.push_back("mirc close");
+  }
+  void HangMirc(bool on) override { log.push_back(std::string("mirc hang ") + (on ? "on" : "off")); }
+  void ToMirc(const MircAction& a) override { log.push_back("mirc " + std::to_string(a.kind) + " " + a.text); }
+  void ForgeDdePoke(const std::string& text) override { log.push_back("forge dde " + text); }
   void UseButton(const ButtonAction&) override { log.push_back("button"); }
   void PressKeys(platform::Hwnd window, const KeysAction& k) override {
     log.push_back("keys " + std::to_string(window) + " " + k.spec);
@@ -435,7 +448,19 @@ TEST_F(RunnerTest, CopyDataCarriesTheDirectivesTagAndBytes) {
 
 TEST_F(RunnerTest, AForgedMessageIsTheDesksToSendFromAnotherProgram) {
   desk_.running = true;
-  EXPECT_EQ(Walk("forge ext 00\nforge host ext 00\n"), (std::vector<std::string>{"forge", "forge host"}));
+  EXPECT_EQ(Walk("forge ext 00\nforge host ext 00\nforge dde 12 play\n"),
+            (std::vector<std::string>{"forge", "forge host", "forge dde 12 play"}));
+}
+
+// One mIRC at a time, as one player: the other directives, hanging it
+// included, reach an open one only.
+TEST_F(RunnerTest, MircDirectivesReachAnOpenMircOnly) {
+  using M = MircAction;
+  EXPECT_EQ(Walk("mirc type hi\nmirc hang on\nmirc open\nmirc open\nmirc join #a\nmirc type /ex play\n"
+                 "mirc hang on\nmirc close\nmirc lock on\n"),
+            (std::vector<std::string>{"mirc open", "mirc " + std::to_string(M::Join) + " #a",
+                                      "mirc " + std::to_string(M::Type) + " /ex play", "mirc hang on",
+                                      "mirc close"}));
 }
 
 // Registering: the user types the line the program shows into the chat

@@ -161,6 +161,64 @@ TEST(Script, ThePointerReadsIntoItsAction) {
   }
 }
 
+// The stand-in mIRC's directives, and a poke forged by another program.
+TEST(Script, ReadsTheMircDirectivesAndTheForgedPoke) {
+  using M = MircAction;
+  const struct {
+    const char* line;
+    M::Kind kind;
+    const char* text;
+    bool on;
+  } good[] = {
+      {"mirc open", M::Open, "", false},
+      {"mirc close", M::Close, "", false},
+      {"mirc join #melowisp", M::Join, "#melowisp", false},
+      {"mirc active status", M::Active, "status", false},
+      {"mirc active #a", M::Active, "#a", false},
+      {"mirc type /ex  play ", M::Type, "/ex  play ", false},
+      {"mirc type", M::Type, "", false},
+      {"mirc hang on", M::Hang, "", true},
+      {"mirc lock off", M::Lock, "", false},
+      {"mirc version 7.81", M::Version, "7.81", false},
+  };
+  for (const auto& c : good) {
+    std::string error;
+    const std::optional<Action> action = ParseLine(c.line, &error);
+    ASSERT_TRUE(action) << c.line << ": " << error;
+    const M& m = std::get<M>(*action);
+    EXPECT_EQ(m.kind, c.kind) << c.line;
+    EXPECT_EQ(m.text, c.text) << c.line;
+    EXPECT_EQ(m.on, c.on) << c.line;
+  }
+  const struct {
+    const char* line;
+    const char* says;
+  } bad[] = {
+      {"mirc", "mirc takes open"},
+      {"mirc quit", "mirc takes open"},
+      {"mirc open now", "mirc takes open"},
+      {"mirc join melowisp", "mirc join needs"},
+      {"mirc join #", "mirc join needs"},
+      {"mirc join #a b", "mirc join needs"},
+      {"mirc active Status", "status or a channel"},
+      {"mirc hang", "on or off"},
+      {"mirc lock yes", "on or off"},
+  };
+  for (const auto& c : bad) {
+    std::string error;
+    EXPECT_FALSE(ParseLine(c.line, &error)) << c.line;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.line << ": " << error;
+  }
+  for (const auto& [line, text] : {std::pair{"forge dde 123 play", "123 play"}, std::pair{"forge dde", ""},
+                                   std::pair{"forge dde  x", " x"}}) {
+    std::string error;
+    const std::optional<Action> action = ParseLine(line, &error);
+    ASSERT_TRUE(action) << line << ": " << error;
+    EXPECT_EQ(std::get<ForgeDde>(*action).text, text) << line;
+    EXPECT_TRUE(CannotAct(*action, false)) << line;
+  }
+}
+
 // The system colours' four schemes, and nothing else, each word exactly.
 TEST(Script, ReadsTheSystemColoursSchemes) {
   const struct {
