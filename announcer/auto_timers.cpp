@@ -1,6 +1,7 @@
 #include "announcer/auto_timers.h"
 
 #include "announcer/song_lines.h"
+#include "host/chat_link.h"
 #include "host/chat_output.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
@@ -33,12 +34,14 @@ void Timer3_Timer(Form1& form) {
 void Timer4_Timer(Form1& form) {
   if (form.Text3 != "100") return form.Timer4.Rest();
   Delay(kAutoDelaySeconds);
+  const ReplyScope replies(form.Timer4From);
   PostToChat(ComposeAutoPostLine(form));
 }
 
 void Timer5_Timer(Form1& form) {
   if (form.Text3 != "100") return form.Timer5.Rest();
   Delay(kAutoDelaySeconds);
+  const ReplyScope replies(form.Timer5From);
   PostToChat(ComposeStatusLine());
 }
 

@@ -1,6 +1,6 @@
 #include "announcer/song_lines.h"
 
-#include "host/chat_output.h"
+#include "host/chat_clients.h"
 #include "winamp/now_playing.h"
 
 namespace mw {
@@ -32,6 +32,6 @@ std::string ComposeAutoPostLine(const Form1& form) {
   return line + GetSongTitle();
 }
 
-void Text2_Click(Form1& form) { PostToChat(form.Label1); }
+void Text2_Click(Form1& form) { RegisterEverywhere(form.Label1); }
 
 }  // namespace mw

@@ -19,7 +19,8 @@ std::string ComposeStatusLine();                    // "away", "both" and the au
 std::string ComposeMarqueeLine();                   // "marquee"
 std::string ComposeAutoPostLine(const Form1& form); // the automatic post
 
-// A click on the title box types the registration line.
+// A click on the title box registers the program with every chat client
+// that runs, as the Auto button does.
 void Text2_Click(Form1& form);
 
 }  // namespace mw

@@ -54,6 +54,9 @@ class ButtonSite : public ButtonEvents {
   // Moves the keyboard focus to the next (or previous) control in the
   // tab order of the button's window.
   virtual void MoveFocus(bool /*forward*/) {}
+  // The button's surface changed: the changed part of its window must reach
+  // the screen, as the window system shows it at the window's next paint.
+  virtual void SurfaceChanged() {}
   // Puts the button's surface on the screen now.
   virtual void RefreshSurface() {}
   // The parent's client pixels under the button (width x height), as the

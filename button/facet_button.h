@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "button/button_site.h"
@@ -97,6 +98,9 @@ class FacetButton {
   void InitProperties();  // a button newly placed in a window designer
   LoadReport ReadProperties(const PropertyBag& bag, const PictureLoader& loader = {});
   void WriteProperties(PropertyBag& bag) const;
+  // Every stored key in its order, as the program names it ("BTYPE"), the
+  // pictures' keys too, which are written only while there is a picture.
+  std::vector<std::string_view> StoredKeyNames() const;
 
   // --- properties
   std::int32_t ButtonType() const { return s_.buttonType; }

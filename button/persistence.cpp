@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "button/colors.h"
@@ -98,9 +99,7 @@ class BagReader {
 // The three walks over the stored keys.
 class KeyNames {
  public:
-  bool Has(std::string_view key) const {
-    return std::any_of(names_.begin(), names_.end(), [&](std::string_view k) { return SameKey(k, key); });
-  }
+  std::vector<std::string_view> Names() && { return std::move(names_); }
   template <class... Rest> void Int32(std::string_view key, Rest&&...) { names_.push_back(key); }
   template <class... Rest> void Int16(std::string_view key, Rest&&...) { names_.push_back(key); }
   template <class... Rest> void Color(std::string_view key, Rest&&...) { names_.push_back(key); }
@@ -201,12 +200,18 @@ void FacetButton::StoredKeys(Self& b, Keys& k) {
   k.Flag("VALUE", b.s_.value, false);
 }
 
-LoadReport FacetButton::ReadProperties(const PropertyBag& bag, const PictureLoader& loader) {
-  LoadReport report;
+std::vector<std::string_view> FacetButton::StoredKeyNames() const {
   KeyNames names;
   StoredKeys(*this, names);
+  return std::move(names).Names();
+}
+
+LoadReport FacetButton::ReadProperties(const PropertyBag& bag, const PictureLoader& loader) {
+  LoadReport report;
+  const std::vector<std::string_view> names = StoredKeyNames();
   for (const BagEntry& e : bag.Entries()) {
-    const bool known = SameKey(e.key, "_extentx") || SameKey(e.key, "_extenty") || names.Has(e.key);
+    const bool known = SameKey(e.key, "_extentx") || SameKey(e.key, "_extenty") ||
+                       std::any_of(names.begin(), names.end(), [&](std::string_view k) { return SameKey(k, e.key); });
     if (!known) report.skipped.push_back(Concat({"\"", e.key, "\" skipped: not a setting of the button"}));
   }
   BagReader in(bag, loader, report);

@@ -17,6 +17,7 @@ void FacetButton::RedrawButton(std::uint8_t state, bool force) {
   if (st_.highContrast) {
     canvas_.Clear(hc_.face);
     DrawContrastFace(state);
+    site_->SurfaceChanged();
     return;
   }
   canvas_.Clear(c_.faceColor);
@@ -42,6 +43,10 @@ void FacetButton::RedrawButton(std::uint8_t state, bool force) {
     s_.backColor = keptBackColor;
     ApplyColorScheme();
   }
+  // The window shows the surface only when it paints: every new face is
+  // handed to the window system, which paints it in its own time (the
+  // click alone puts it on the screen at once, RefreshSurface).
+  site_->SurfaceChanged();
 }
 
 void FacetButton::DrawRectangle(int x, int y, int width, int height, Rgb colour, bool frameOnly) {
@@ -92,7 +97,10 @@ void FacetButton::Resize(int width, int height) {
   if (st_.captureBusy) return;  // the size change comes from CaptureBackground
   width = std::max(width, 0);
   height = std::max(height, 0);
-  if (canvas_.Width() != width || canvas_.Height() != height) canvas_.Resize(width, height);
+  if (canvas_.Width() != width || canvas_.Height() != height) {
+    canvas_.Resize(width, height);
+    site_->SurfaceChanged();
+  }
   st_.buttonWidth = width;
   st_.buttonHeight = height;
   const ButtonLook& look = LookOf(s_.buttonType);

@@ -20,8 +20,10 @@ void ButtonWindowInput::ButtonPressed(std::int16_t which, int x, int y, bool ove
     return;
   }
   const DoubleClickLimits limits = doubleClick_ ? doubleClick_() : DoubleClickLimits{};
+  // Inside a rectangle of exactly width x height pixels around the first.
+  auto within = [](int offset, int side) { return offset >= -(side / 2) && offset < side - side / 2; };
   const bool isDouble = lastLeftPress_ && seconds - lastLeftSeconds_ <= limits.seconds &&
-                        std::abs(x - lastLeftX_) <= limits.width / 2 && std::abs(y - lastLeftY_) <= limits.height / 2;
+                        within(x - lastLeftX_, limits.width) && within(y - lastLeftY_, limits.height);
   // A third press starts over.
   lastLeftPress_ = !isDouble;
   lastLeftSeconds_ = seconds;
@@ -36,16 +38,42 @@ void ButtonWindowInput::ButtonPressed(std::int16_t which, int x, int y, bool ove
   }
 }
 
+void ButtonWindowInput::MousePressed(std::int16_t which, int x, int y, bool overWindow, double seconds,
+                                     std::int16_t shift) {
+  if (window_ && held_ == 0 && !windowCaptured_ && Accepts() && overWindow) {
+    window_->TakeFocus();
+    window_->TakeCapture();
+    windowCaptured_ = true;
+  }
+  ButtonPressed(which, x, y, overWindow, seconds, shift);
+}
+
+void ButtonWindowInput::MouseReleased(std::int16_t which, int x, int y, bool overWindow, std::int16_t shift) {
+  ButtonReleased(which, x, y, overWindow, shift);
+  if (held_ == 0) LetCaptureGo();  // a release of no press the button took
+}
+
+void ButtonWindowInput::LetCaptureGo() {
+  if (!windowCaptured_) return;
+  windowCaptured_ = false;
+  if (window_) window_->ReleaseCapture();
+}
+
 void ButtonWindowInput::ButtonReleased(std::int16_t which, int x, int y, bool overWindow, std::int16_t shift) {
   if (!(held_ & which)) return;
   held_ = static_cast<std::int16_t>(held_ & ~which);
-  if (held_ == 0) captured_ = false;
+  if (held_ == 0) {
+    captured_ = false;
+    // Told to the window as a lost capture, which finds nothing held now.
+    LetCaptureGo();
+  }
   if (!Accepts()) return;
   button_.OnMouseUp(which, shift, static_cast<float>(x), static_cast<float>(y));
   if (which == kLeftButton && leftPressInside_ && overWindow && !doubleClickPress_) button_.OnClick();
 }
 
 void ButtonWindowInput::CaptureLost() {
+  windowCaptured_ = false;
   if (held_ == 0 && !captured_) return;
   held_ = 0;
   captured_ = false;

@@ -3,6 +3,7 @@
 // as written ("<n>" is the chat client's line break).
 #include "announcer/song_lines.h"
 #include "commands/words.h"
+#include "host/chat_link.h"
 #include "host/chat_output.h"
 #include "hostcontrols/voice_bar.h"
 
@@ -25,9 +26,11 @@ void Both(Form1& form) {
 }
 
 // The switches do not look at the current state. Timer3 feeds both automatic
-// modes, so switching either mode off stops it for both.
+// modes, so switching either mode off stops it for both. The automatic lines
+// go where the word that switched them on came from.
 void Auto(Form1& form) {
   PostToChat("/emit <n><n>** Auto Post engaged **<n><n>");
+  form.Timer4From = LaterOrigin(ReplyOrigin());
   form.Timer3.SetEnabled(true);
   form.Timer4.SetEnabled(true);
 }
@@ -40,6 +43,7 @@ void NoAuto(Form1& form) {
 
 void AutoStat(Form1& form) {
   PostToChat("/emit <n><n>** Auto Yahoo! Song status engaged **<n><n>");
+  form.Timer5From = LaterOrigin(ReplyOrigin());
   form.Timer3.SetEnabled(true);
   form.Timer5.SetEnabled(true);
 }

@@ -1,5 +1,7 @@
 #include "commands/dispatcher.h"
 
+#include "host/chat_clients.h"
+
 namespace mw {
 
 static_assert(FirstUnsoundWord(CommandTable) == CommandTable.size(),
@@ -18,7 +20,11 @@ void Timer1_Timer(Form1& form) {
   for (const CommandEntry& entry : CommandTable) {
     if (!WordMatches(form.Edit1, entry.word)) continue;
     ranAny = true;
+    // The replies go back where the word came from.
+    const ChatOrigin from = form.Edit1From;
     form.Edit1.clear();
+    const ReplyScope replies(from);
+    ReadyForReplies();
     if (entry.steps) entry.steps(form);
   }
   // Until the mailbox changes, every further tick would find what this one

@@ -4,6 +4,7 @@
 
 #include "announcer/auto_timers.h"
 #include "commands/dispatcher.h"
+#include "host/mirc_link.h"
 #include "host/yhlt.h"
 #include "platform/lifetime.h"
 #include "platform/messages.h"
@@ -119,14 +120,18 @@ void Program::AnswerStateQuery(platform::Hwnd asker, std::uint32_t tag) {
   Desk().HandOverAnswer(asker, tag, text);
 }
 
+// The extension channel, then the DDE server through which mIRC hands its
+// words over.
 void Form_Load(Form1& form) {
   SetupExtension(form);
+  StartMircLink();
   Desk().MakeTopmost(form.hwnd);
   if (!IsPlayerThere()) Desk().MessageBox(form.hwnd, kWinampMissingNotice, kWinampMissingTitle);
 }
 
 void Form_Unload(Form1& form) {
   platform::BeginShutdown();  // every wait in progress ends; nothing more reaches another program
+  StopMircLink();
   RemoveTrayIcon();
   for (Timer* timer : form.Timers()) timer->SetEnabled(false);
   CloseSettingsWindow();

@@ -66,7 +66,7 @@ bool ActivateAndEnter(platform::Hwnd host, const std::string& title) {
 
 }  // namespace
 
-void PostToChat(std::string_view line) {
+void PostToYahELite(std::string_view line) {
   if (line.empty() || !platform::MayAct()) return;
   // The chat client is there when its main window has a title; the one
   // reading serves both as that check and as the title to activate it by.

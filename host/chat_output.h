@@ -1,5 +1,6 @@
-// Chat output: the one way text reaches the chat client. A line is set into
-// its chat input and entered with the Enter key, as if the user typed it.
+// Chat output: the one way text reaches a chat client. For YahELite a line is
+// set into its chat input and entered with the Enter key, as if the user
+// typed it; mIRC takes it through its own adapter (mirc_link.h).
 #pragma once
 
 #include <string>
@@ -7,13 +8,19 @@
 
 namespace mw {
 
-// Types one line into the chat client and enters it; returns when the client
-// has taken the line (its input is empty again), at once when the line is
-// empty or the client is absent. Enter is pressed only while the chat client
-// is the foreground window, and goes to its chat input alone (never to a
-// window that takes the foreground meanwhile); the wait for the client gives
-// up after kConfirmLimitSeconds.
+// Types one line, written as for YahELite, into the chat client the replies
+// typed now go to (the origin of the word being carried out: chat_link.h),
+// in that chat client's own terms; YahELite when no word is being carried
+// out. Returns once the line is typed, or given up.
 void PostToChat(std::string_view line);
+
+// Types one line into YahELite and enters it; returns when YahELite has
+// taken the line (its input is empty again), at once when the line is empty
+// or YahELite is absent. Enter is pressed only while YahELite is the
+// foreground window, and goes to its chat input alone (never to a window
+// that takes the foreground meanwhile); the wait for it gives up after
+// kConfirmLimitSeconds.
+void PostToYahELite(std::string_view line);
 inline constexpr double kConfirmLimitSeconds = 5.0;
 // How long Enter waits for the chat client to come to the front after it was
 // activated, and how often it looks meanwhile.

@@ -36,6 +36,14 @@ void SetupExtension(Form1& form) {
   form.Label1 += " Melowisp";
 }
 
+bool StoreWord(std::string word, const ChatOrigin& from) {
+  if (mailboxOwner == nullptr) return false;
+  mailboxOwner->Edit1 = std::move(word);
+  mailboxOwner->Edit1From = from;
+  mailboxOwner->Timer1.Wake();
+  return true;
+}
+
 platform::LResult ExtensionWndProc(platform::Hwnd hwnd, std::uint32_t msg, platform::WParam w,
                                    platform::LParam l) {
   if (msg == wm::CopyData) ReceiveCommand(w, l);
@@ -56,8 +64,7 @@ void ReceiveCommand(platform::WParam wParam, platform::LParam lParam) {
   // program keeps all text, in UTF-8. The command words are ASCII, the same
   // bytes in either.
   const std::string_view payload(buffer.data(), ::strnlen(buffer.data(), buffer.size()));
-  mailboxOwner->Edit1 = Desk().FromSystemCodePage(payload);
-  mailboxOwner->Timer1.Wake();
+  StoreWord(Desk().FromSystemCodePage(payload), ChatOrigin{});
 }
 
 }  // namespace mw

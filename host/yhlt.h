@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "host/chat_link.h"
 #include "platform/desktop.h"
 #include "windows/form1.h"
 
@@ -22,6 +23,11 @@ extern platform::PrevProc PrevWndProc;
 // Installs ExtensionWndProc on the form's window, registers the message name,
 // and builds the registration line in Label1.
 void SetupExtension(Form1& form);
+
+// A word for the mailbox, from either chat client: it replaces what was
+// there, with where it came from (Form1.Edit1From), and wakes the
+// dispatcher. False (nothing stored) before the extension is set up.
+bool StoreWord(std::string word, const ChatOrigin& from);
 
 platform::LResult ExtensionWndProc(platform::Hwnd, std::uint32_t msg, platform::WParam,
                                    platform::LParam);

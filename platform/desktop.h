@@ -64,7 +64,7 @@ struct TrayIconRecord {
   std::uintptr_t hIcon = 0;
   char szTip[64] = {};
 };
-inline constexpr std::uint32_t kNimAdd = 0, kNimDelete = 2;
+inline constexpr std::uint32_t kNimAdd = 0, kNimModify = 1, kNimDelete = 2;
 
 // The system colour of a field's text marked captionColour (ControlSpec): the
 // active caption's, or the button text's while the system's high-contrast
@@ -148,6 +148,33 @@ inline constexpr unsigned kMediaActivationTimeoutMs = 5000;
 inline constexpr unsigned kMediaFirstRetryMs = 1000;
 inline constexpr unsigned kMediaRetryMs = 10000;
 
+// --- A DDE server (the window system's dynamic data exchange): another
+// program connects to a service and a topic, pokes data to an item of it,
+// and disconnects. The window system runs the handlers on the program's
+// thread, between its other events; they must not wait for the partner.
+struct DdePoke {
+  std::uintptr_t conversation = 0;  // the same for every transaction of one conversation
+  std::string item;
+  bool text = false;  // the data came as text (CF_TEXT in the system code page, or CF_UNICODETEXT)
+  std::string data;   // that text, as UTF-8, up to its first zero character
+  Hwnd partner = 0;   // the window at the conversation's other end
+};
+// True: the poke is taken (DDE_FACK); false: refused (DDE_FNOTPROCESSED).
+using DdePokeHandler = bool (*)(const DdePoke&);
+// The conversation has ended: its partner disconnected. Called inside the
+// window system's handling of it; the partner is told only once it returns.
+using DdeEndHandler = void (*)(std::uintptr_t conversation);
+
+// --- Named shared memory (a file mapping on the paging file, zero-filled):
+// a message can name a block of text that another program reads, and
+// writes its answer into.
+struct SharedBlock {
+  std::uintptr_t handle = 0;  // 0: none
+  char* data = nullptr;       // `size` bytes, the program's view of the block
+  std::size_t size = 0;
+};
+enum class SharedBlockMade { Made, NameInUse, Failed };
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -168,6 +195,9 @@ class Desktop {
   // answers again, the program waiting for it kPeerTimeoutMs at most.
   virtual void EnableWindow(Hwnd, bool enable) = 0;
   virtual ProcessId WindowProcess(Hwnd) = 0;
+  // The next top-level window of that class after `after` (0: the first), in
+  // the window system's order; 0 after the last.
+  virtual Hwnd NextWindow(Hwnd after, std::string_view className) = 0;
   virtual std::string ClassName(Hwnd, std::size_t bufferSize) = 0;
   // The caption the window system keeps for a top-level window, at most
   // bufferSize - 1 UTF-16 units, cut between two characters; never waits for
@@ -242,20 +272,23 @@ class Desktop {
   // A modal box with one OK button and no icon; returns when dismissed.
   virtual void MessageBox(Hwnd owner, std::string_view text, std::string_view title) = 0;
 
-  // --- shell: the notification area (NIM_ADD, NIM_DELETE) and the clipboard.
-  // The icon of a record that holds ProgramIcon() is shown at the
-  // notification area's small-icon size for the scale of the record's
-  // window, as it is at each request. The notification area's answer is
-  // waited for kPeerTimeoutMs at most, and not at all while it has not yet
-  // answered a request before this one (false then: the request is made
-  // once it has); requests are made in order.
+  // --- shell: the notification area (NIM_ADD, NIM_MODIFY, NIM_DELETE) and
+  // the clipboard. The icon of a record that holds ProgramIcon() is shown at
+  // the notification area's small-icon size for the scale of the monitor the
+  // notification area is on, as it is at each request. The notification
+  // area's answer is waited for kPeerTimeoutMs at most, and not at all while
+  // it has not yet answered a request before this one (false then: the
+  // request is made once it has); requests are made in order.
   virtual bool NotifyIcon(std::uint32_t message, const TrayIconRecord& record) = 0;
   virtual std::uintptr_t ProgramIcon() = 0;
-  // Empties the clipboard and puts the text on it, waiting kPeerTimeoutMs at
-  // most for the clipboard's last owner to let it go (on Windows, its
-  // WM_DESTROYCLIPBOARD), and not at all while it has not let go for the copy
-  // before this one.
-  virtual void SetClipboardText(std::string_view text) = 0;
+  // Opens the clipboard with `owner` (the window that owns what goes on it),
+  // empties it and puts the text on it; false, with nothing done, when
+  // another program holds the clipboard open. Emptying it waits
+  // kPeerTimeoutMs at most for the clipboard's last owner to let it go (on
+  // Windows, its WM_DESTROYCLIPBOARD), and not at all while it has not let
+  // go for the copy before this one (false then too: the copy is made once
+  // it has).
+  virtual bool SetClipboardText(Hwnd owner, std::string_view text) = 0;
 
   // --- timers: WM_TIMER with wParam = id reaches the window's procedure.
   virtual void SetTimer(Hwnd, unsigned id, unsigned intervalMs) = 0;
@@ -271,6 +304,21 @@ class Desktop {
   // Hands a request to the current session and returns at once. value: for
   // Seek the position in ms from the track's start, for Shuffle 1 (on) or 0.
   virtual void RequestMediaSession(MediaRequest request, std::int64_t value) = 0;
+
+  // --- the DDE server: serves `service` and `topic` (a connection to any
+  // other topic is refused), the handlers called for each poke and each
+  // conversation's end. False when the window system cannot serve it.
+  virtual bool StartDdeServer(std::string_view service, std::string_view topic, DdePokeHandler onPoke,
+                              DdeEndHandler onEnd) = 0;
+  // No new conversation from now on; those open now still end as usual,
+  // and their end handler is still called.
+  virtual void StopDdeServer() = 0;
+
+  // --- named shared memory: a new block of `size` bytes under `name`, or
+  // NameInUse when a block of that name exists already (another program's:
+  // the program's own is left untouched), or Failed.
+  virtual SharedBlockMade CreateSharedBlock(std::string_view name, std::size_t size, SharedBlock* block) = 0;
+  virtual void CloseSharedBlock(const SharedBlock& block) = 0;
 
   // --- time and events
   virtual double MonotonicSeconds() = 0;

@@ -13,6 +13,7 @@ inline constexpr std::uint32_t Enable = 0x000A;
 inline constexpr std::uint32_t SetText = 0x000C;
 inline constexpr std::uint32_t GetText = 0x000D;
 inline constexpr std::uint32_t GetTextLength = 0x000E;
+inline constexpr std::uint32_t Paint = 0x000F;
 inline constexpr std::uint32_t Close = 0x0010;
 inline constexpr std::uint32_t SysColorChange = 0x0015;
 inline constexpr std::uint32_t ShowWindow = 0x0018;  // wParam: shown (1) or hidden (0)
@@ -33,6 +34,9 @@ inline constexpr std::uint32_t LButtonDown = 0x0201;
 inline constexpr std::uint32_t LButtonUp = 0x0202;
 inline constexpr std::uint32_t RButtonDown = 0x0204;
 inline constexpr std::uint32_t RButtonUp = 0x0205;
+inline constexpr std::uint32_t CaptureChanged = 0x0215;  // lParam: the window that has the capture now
+// A mouse message's wParam: the left button is down.
+inline constexpr std::uint32_t MkLButton = 0x0001;
 inline constexpr std::uint32_t User = 0x0400;
 // The window's monitor scale changed: wParam's low word the new dots per
 // inch, lParam the outer rectangle the system suggests (a WindowRect).

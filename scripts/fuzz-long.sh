@@ -3,13 +3,13 @@
 # one after the other, on a fresh copy of its seed corpus in
 # build/fuzz/long/<target>/; then one line per target: inputs run, time,
 # and what was found.
-#   scripts/fuzz-long.sh [channel|caption|bag_parse|bag|script] [libFuzzer options...]
+#   scripts/fuzz-long.sh [channel|caption|bag_parse|bag|script|dde_word|mirc_lines] [libFuzzer options...]
 # Options after the target go to libFuzzer (e.g. -max_total_time=1800 to
 # stop a slow target early); FUZZ_RUNS changes the number of inputs.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(channel caption bag_parse bag script)
+targets=(channel caption bag_parse bag script dde_word mirc_lines)
 if [ $# -gt 0 ] && [[ $1 != -* ]]; then
   targets=("$1")
   shift

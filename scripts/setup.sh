@@ -23,7 +23,7 @@ test_packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 mingw-w64-tools binutils-mingw-w64
-  wine wine64 xvfb xauth x11-utils
+  wine wine64 xvfb xauth x11-utils x11-apps
   fonts-dejavu-core fonts-wqy-microhei
 )
 

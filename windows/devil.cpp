@@ -1,4 +1,6 @@
 #include "windows/devil.h"
+#include "host/chat_output.h"
+#include "platform/lifetime.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -20,7 +22,14 @@ void HideForm(platform::Hwnd window) {
   Desk().EnableWindow(window, true);
 }
 
-void CopyToClipboard(std::string_view text) { Desk().SetClipboardText(text); }
+void CopyToClipboard(platform::Hwnd owner, std::string_view text) {
+  const std::string copy(text);  // the events handled while it waits may change where it came from
+  const double giveUp = Desk().MonotonicSeconds() + kClipboardWaitSeconds;
+  while (!Desk().SetClipboardText(owner, copy)) {
+    if (Desk().MonotonicSeconds() >= giveUp - 1e-9 || !platform::MayAct()) return;
+    Delay(kClipboardRetrySeconds);
+  }
+}
 
 void AddTrayIcon(platform::Hwnd window, std::string_view tip, std::uintptr_t icon) {
   TrayIconData.cbSize = 88;
@@ -43,8 +52,11 @@ void RemoveTrayIcon() {
   Desk().NotifyIcon(platform::kNimDelete, TrayIconData);
 }
 
+// After a change of scale Explorer tells the windows too, the icon still
+// there: an add would be refused and the icon left at its old size.
 void RestoreTrayIcon() {
-  if (trayIconShown) Desk().NotifyIcon(platform::kNimAdd, TrayIconData);
+  if (!trayIconShown) return;
+  if (!Desk().NotifyIcon(platform::kNimModify, TrayIconData)) Desk().NotifyIcon(platform::kNimAdd, TrayIconData);
 }
 
 void ResetTrayIcon() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/chat_link.h"
 #include "platform/desktop.h"
 #include "windows/timer.h"
 #include "windows/tool_window.h"
@@ -23,6 +24,7 @@ struct Form1 {
   ToolWindowState toolWindow;
 
   std::string Edit1 = "Dialog";            // mailbox: last command word received
+  ChatOrigin Edit1From;                    // the chat client (and window) it came from
   std::string Label1 = "/*";               // the registration line, once loaded
   std::string Text1 = "\\:D/ Jamming to";  // stat text
   std::string Text2 = "/";                 // title shown
@@ -36,6 +38,8 @@ struct Form1 {
   Timer Timer3{3, 2, false};    // percentage played
   Timer Timer4{4, 1, false};    // automatic post
   Timer Timer5{5, 1, false};    // automatic status
+  // Where the automatic post and status go: where "auto" and "autostat" came from.
+  ChatOrigin Timer4From, Timer5From;
 
   std::array<Timer*, 5> Timers() { return {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5}; }
   Timer* TimerById(unsigned id);

@@ -1,6 +1,6 @@
 #include "windows/form1_buttons.h"
 
-#include "host/chat_output.h"
+#include "host/chat_clients.h"
 #include "windows/devil.h"
 #include "windows/form2.h"
 
@@ -22,9 +22,9 @@ const char* const kHelpText =
     "    \r"
     "Any issuses e-mail  help@melowisp.example.org or bugs@melowisp.example.org\r";
 
-void Auto_Click(Form1& form) { PostToChat(form.Label1); }
+void Auto_Click(Form1& form) { RegisterEverywhere(form.Label1); }
 
-void Copy_Click(Form1& form) { CopyToClipboard(form.Label1); }
+void Copy_Click(Form1& form) { CopyToClipboard(form.hwnd, form.Label1); }
 
 void Edit_Click(Form1& form) {
   HideForm(form.hwnd);

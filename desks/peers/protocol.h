@@ -1,5 +1,5 @@
 // The peers' side of the protocol: the window classes, the message name and
-// the numbers that the chat client and the player answer to, as those
+// the numbers that the chat clients and the player answer to, as those
 // programs define them. The stand-ins, the fuzzers and the tests take them
 // from here.
 //
@@ -52,6 +52,36 @@ enum Query : int {
 };
 
 }  // namespace player
+
+// mIRC, the second chat client: its main window's class, and the two
+// messages through which another program has it run a line or evaluate an
+// identifier. The text travels in a block of shared memory that the sender
+// makes under the name "mIRC" followed by the index it puts in lParam ("mIRC"
+// alone for index 0); wParam holds the method bits. mIRC answers 1 when it
+// did it, 0 when it did not (its interface locked).
+namespace mirc {
+
+inline constexpr const char* kMainClass = "mIRC";
+inline constexpr unsigned kCommand = 1224;   // WM_MCOMMAND, the user's 1024 + 200
+inline constexpr unsigned kEvaluate = 1225;  // WM_MEVALUATE
+inline constexpr const char* kBlockName = "mIRC";
+
+enum Method : unsigned {
+  kAsTyped = 1,    // as typed in the window's edit box and entered
+  kPlainText = 2,  // the same, sent as plain text
+  kFlood = 4,      // through the flood protection
+  kUtf16 = 8,      // the text is UTF-16, else the system code page
+};
+
+// Melowisp's DDE service, as its user's alias names it, and that alias: the
+// one line the user (or Melowisp) defines as `ex`, which pokes the window the
+// user typed in and the rest of the line.
+inline constexpr const char* kMelowispService = "Melowisp";
+inline constexpr const char* kMelowispTopic = "command";
+inline constexpr const char* kMelowispItem = "word";
+inline constexpr const char* kExAlias = "/dde Melowisp command word $window($active).hwnd $unsafe($1-)";
+
+}  // namespace mirc
 
 // The window system's media sessions, as a music app or a browser reports to
 // them: the manager's class, which a stand-in registers itself under, and

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "desks/scenario/arguments.h"
+#include "windows/layout.h"
 
 namespace mw::scenario {
 
@@ -57,6 +58,12 @@ bool ParseHex(std::string_view s, std::string* out) {
   return true;
 }
 
+// The parsers, up to the table. One that no row names is no fault of the
+// compiler's to report: the doc test (Directives.TheDocTableNamesEveryDirectiveAndEachOfItsForms)
+// names the row to add, with the place it takes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+
 // "TAG HEX" or "null N"; forged, "host TAG HEX" too.
 std::optional<Action> ReadCopyData(std::string_view arg, bool forged, std::string* error) {
   CopyData data;
@@ -91,7 +98,10 @@ std::optional<Action> ParseCopyData(const FirstWord& line, std::string* error) {
   return ReadCopyData(line.rest, false, error);
 }
 
+// "TAG HEX", "host TAG HEX", or "dde TEXT": a poke of Melowisp's DDE service.
 std::optional<Action> ParseForge(const FirstWord& line, std::string* error) {
+  if (line.rest == "dde") return ForgeDde{};
+  if (line.rest.starts_with("dde ")) return ForgeDde{std::string(line.rest.substr(4))};
   return ReadCopyData(line.rest, true, error);
 }
 
@@ -320,11 +330,60 @@ constexpr SubDirective kSessionDirectives[] = {
     {"stop", "", SessionBare<S::Stop>},
     {"position", "MS", ParseSessionPosition},
     {"updates", "SECONDS", ParseSessionUpdates},
-    {"controls", "[play pause stop next prev seek shuffle toggle]", ParseSessionControls},
-    {"hang", "on|off [APPID]", ParseSessionHang},
     {"start", "MS", ParseSessionStart},
     {"timeline", "none|back", ParseSessionTimeline},
+    {"controls", "[play pause stop next prev seek shuffle toggle]", ParseSessionControls},
+    {"hang", "on|off [APPID]", ParseSessionHang},
     {"activation", "SECONDS", ParseSessionActivation},
+};
+
+// mirc: a sub-directive each.
+using M = MircAction;
+
+template <M::Kind kKind>
+std::optional<Action> MircBare(const FirstWord& line, std::string*) {
+  if (line.bare) return M{kKind, {}, false};
+  return std::nullopt;
+}
+
+template <M::Kind kKind>
+std::optional<Action> ParseMircSwitch(const FirstWord& line, std::string* error) {
+  if (line.rest == "on" || line.rest == "off") return M{kKind, {}, line.rest == "on"};
+  *error = "mirc " + std::string(line.word) + " takes on or off";
+  return std::nullopt;
+}
+
+// A channel's name: "#" and at least one more character, no blank.
+bool IsChannelName(std::string_view name) {
+  return name.size() >= 2 && name[0] == '#' && name.find(' ') == std::string_view::npos;
+}
+
+std::optional<Action> ParseMircJoin(const FirstWord& line, std::string* error) {
+  if (IsChannelName(line.rest)) return M{M::Join, std::string(line.rest), false};
+  *error = "mirc join needs a channel's name: # and at least one more character, no blank";
+  return std::nullopt;
+}
+
+std::optional<Action> ParseMircActive(const FirstWord& line, std::string* error) {
+  if (line.rest == "status" || IsChannelName(line.rest)) return M{M::Active, std::string(line.rest), false};
+  *error = "mirc active takes status or a channel's name (#NAME)";
+  return std::nullopt;
+}
+
+template <M::Kind kKind>
+std::optional<Action> ParseMircText(const FirstWord& line, std::string*) {
+  return M{kKind, std::string(line.rest), false};
+}
+
+constexpr SubDirective kMircDirectives[] = {
+    {"open", "", MircBare<M::Open>},
+    {"close", "", MircBare<M::Close>},
+    {"join", "#NAME", ParseMircJoin},
+    {"active", "status|#NAME", ParseMircActive},
+    {"type", "TEXT", ParseMircText<M::Type>},
+    {"hang", "on|off", ParseMircSwitch<M::Hang>},
+    {"lock", "on|off", ParseMircSwitch<M::Lock>},
+    {"version", "TEXT", ParseMircText<M::Version>},
 };
 
 std::optional<Action> ParseVox(const FirstWord& line, std::string* error) {
@@ -445,6 +504,26 @@ std::optional<Action> ParseKeys(const FirstWord& line, std::string* error) {
   return k;
 }
 
+// pointer Form1|Form2 CONTROL|away, pointer down|up: CONTROL one of that
+// window's controls, as state Form1 and state Form2 name them.
+std::optional<Action> ParsePointer(const FirstWord& line, std::string* error) {
+  if (line.rest == "down") return PointerAction{PointerAction::Down, {}, {}};
+  if (line.rest == "up") return PointerAction{PointerAction::Up, {}, {}};
+  const FirstWord words = SplitFirstWord(line.rest);
+  if (OneOf(words.word, {"Form1", "Form2"})) {
+    const FormKind form = words.word == "Form2" ? FormKind::Settings : FormKind::Main;
+    if (words.rest == "away") return PointerAction{PointerAction::Move, std::string(words.word), {}};
+    for (const ControlPlace& c : ControlsOf(form))
+      if (words.rest == c.name) return PointerAction{PointerAction::Move, std::string(words.word), std::string(c.name)};
+  }
+  auto names = [](FormKind form) {
+    return Listed(ControlsOf(form), [](const ControlPlace& c) { return std::string(c.name); });
+  };
+  *error = "pointer takes down, up, or Form1 or Form2 and then away or one of that window's controls (Form1: " +
+           names(FormKind::Main) + "; Form2: " + names(FormKind::Settings) + ")";
+  return std::nullopt;
+}
+
 std::optional<Action> ParseFocused(const FirstWord& line, std::string*) {
   if (line.bare) return Focused{};
   return std::nullopt;
@@ -470,15 +549,26 @@ std::optional<Action> ParseDpi(const FirstWord& line, std::string* error) {
 std::optional<Action> ParseSysColors(const FirstWord& line, std::string* error) {
   if (line.rest == "contrast") return SysColors{SysColors::Contrast};
   if (line.rest == "contrast-white") return SysColors{SysColors::ContrastWhite};
+  if (line.rest == "classic") return SysColors{SysColors::Classic};
   if (line.rest == "normal") return SysColors{SysColors::Normal};
-  *error = "syscolors takes contrast, contrast-white or normal";
+  *error = "syscolors takes contrast, contrast-white, classic or normal";
   return std::nullopt;
 }
 
 std::optional<Action> ParseTray(const FirstWord& line, std::string* error) {
   if (line.rest == "restart") return TrayRestart{};
+  if (line.rest == "rescale") return TrayRescale{};
   if (line.rest == "hang on" || line.rest == "hang off") return TrayHang{line.rest == "hang on"};
-  *error = "tray takes restart, or hang on or off";
+  *error = "tray takes restart, rescale, or hang on or off";
+  return std::nullopt;
+}
+
+std::optional<Action> ParseClipboard(const FirstWord& line, std::string* error) {
+  const FirstWord words = SplitFirstWord(line.rest);
+  ClipboardHold hold;
+  if (words.word == "hold" && ParseSeconds(words.rest, kMaxClipboardHoldSeconds, &hold.seconds)) return hold;
+  *error = "clipboard takes hold and a number of seconds from 0 to " +
+           std::to_string(static_cast<int>(kMaxClipboardHoldSeconds));
   return std::nullopt;
 }
 
@@ -512,34 +602,42 @@ std::optional<Action> ParseButton(const FirstWord& line, std::string* error) {
   return std::nullopt;
 }
 
-// In the order of the directive table of docs/scenarios.md.
+#pragma GCC diagnostic pop
+
+// In the order of the directive table of docs/scenarios.md (a new directive
+// goes beside those of the peer or window it acts on, or else just before
+// quit; the order is the doc's and the tests', not behaviour), each row as
+// desks/scenario/README.md, "Adding a directive", step 2, writes it.
 constexpr Directive kDirectives[] = {
     {"start", "", Bare<Start>},
     {"host", "open [TITLE], close, noinput, enters N, hang on|off, unicode", ParseHost},
     {"register", "", Bare<Register>},
     {"user", "TEXT", ParseUser},
     {"copydata", "TAG HEX", ParseCopyData},
-    {"forge", "TAG HEX, host TAG HEX", ParseForge},
+    {"forge", "TAG HEX, host TAG HEX, dde TEXT", ParseForge},
     {"wait", "SECONDS", ParseWait},
     {"clock", "HH:MM:SS", ParseClock},
     {"state", "[FIELD]", ParseState},
     {"player", "", nullptr, kPlayerDirectives},
     {"session", "", nullptr, kSessionDirectives},
+    {"mirc", "", nullptr, kMircDirectives},
     {"vox", "open N, close, disable K", ParseVox},
     {"decoy", "open, close, grab, hold on|off", ParseDecoy},
     {"resources", "", Bare<Resources>},
-    {"tray", "restart, hang on|off", ParseTray},
+    {"tray", "restart, rescale, hang on|off", ParseTray},
+    {"clipboard", "hold SECONDS", ParseClipboard},
     {"flood", "slow|other|none SECONDS", ParseFlood},
     {"click", "Auto|Copy|Edit|Help|SetPost|Cancel|Title", ParseClick},
     {"close", "Form1|Form2", ParseClose},
     {"settings", "Stat|Initial|Song TEXT", ParseSettings},
     {"screenshot", "FILE.png [Form1|Form2]", ParseScreenshot},
     {"keys", "Form1|Form2|button SPEC", ParseKeys},
+    {"pointer", "Form1|Form2 CONTROL|away, down|up", ParsePointer},
     {"focused", "", ParseFocused},
     {"accessible", "Auto|Copy|Edit|Help|SetPost|Cancel|Stat|Song|Initial|button", ParseAccessible},
     {"doubleclick", "MS", ParseDoubleClick},
     {"dpi", "Form1|Form2 N", ParseDpi},
-    {"syscolors", "contrast|contrast-white|normal", ParseSysColors},
+    {"syscolors", "contrast|contrast-white|classic|normal", ParseSysColors},
     {"button", "TYPE WxH [CAPTION], enabled on|off, visible on|off, checkbox on|off, value on|off", ParseButton},
     {"mouse", "move X Y, down|up left|right|middle, capture lost", ParseButton},
     {"key", "down|up CODE", ParseButton},

@@ -88,7 +88,9 @@ Runner::Then Runner::Carry(const Action& action) {
             if (a.forged) return desk_.ForgeCopyData(a);
             desk_.SendCopyData(CopyDataRecordOf(a, desk_.RegisterMessage(peers::kExtMessageName)));
           },
+          [&](const ForgeDde& a) { desk_.ForgeDdePoke(a.text); },
           [&](const PlayerAction& a) { UsePlayer(a); },
+          [&](const MircAction& a) { UseMirc(a); },
           [&](const SessionAction& a) { desk_.ToSession(a); },
           [&](const VoxAction& a) { peers_.Vox(a); },
           [&](const DecoyAction& a) { peers_.UseDecoy(a); },
@@ -100,6 +102,7 @@ Runner::Then Runner::Carry(const Action& action) {
           [&](const Quit&) { then = Then::Stop; },
           [&](const Resources&) { desk_.ReportResources(); },
           [&](const KeysAction& a) { then = PressKeys(a); },
+          [&](const PointerAction& a) { then = UsePointer(a); },
           [&](const Focused&) { ReportFocus(); },
           [&](const AccessibleQuery& a) { ReportAccessible(a); },
           [&](const DpiChange& a) {
@@ -117,12 +120,17 @@ Runner::Then Runner::Carry(const Action& action) {
             then = HandOver();
           },
           [&](const TrayHang& a) { desk_.HangTray(a.on); },
+          [&](const TrayRescale&) {
+            desk_.RescaleTray();
+            then = HandOver();
+          },
+          [&](const ClipboardHold& a) { desk_.HoldClipboard(a.seconds); },
           [&](const DoubleClickTime& a) { desk_.SetDoubleClickTime(a.ms); },
           [&](const QueryFlood& a) { desk_.FloodQueries(a); },
           [&](const auto& a) {
             static_assert(HasNoCaseInTheRunner<std::remove_cvref_t<decltype(a)>>::value,
                           "this Action has no case in Runner::Carry (desks/scenario/runner.cpp): add one "
-                          "(desks/scenario/README.md, \"Adding a directive\")");
+                          "(desks/scenario/README.md, \"Adding a directive\", step 3)");
           },
   };
   // Through a lambda of its own, so that a compiler's report names it and not
@@ -176,6 +184,26 @@ Runner::Then Runner::PressKeys(const KeysAction& action) {
     if (!window) return Fail("keys: the program has no window " + action.window);
   }
   desk_.PressKeys(window, action);
+  return HandOver();
+}
+
+// Over a control of a window that is shown: a hidden window's controls are
+// under no pointer.
+Runner::Then Runner::UsePointer(const PointerAction& action) {
+  if (action.kind != PointerAction::Move) {
+    desk_.PressPointer(action.kind == PointerAction::Down);
+    return HandOver();
+  }
+  platform::Hwnd control = 0;
+  if (!action.control.empty()) {
+    const FormKind form = action.window == "Form2" ? FormKind::Settings : FormKind::Main;
+    const platform::Hwnd window = desk_.ProgramWindow(form == FormKind::Settings);
+    if (!window || !desk_.IsVisible(window)) return Fail("pointer: the program shows no window " + action.window);
+    for (const ControlPlace& c : ControlsOf(form))
+      if (c.name == action.control) control = desk_.Control(window, c.id);
+    if (!control) return Fail("pointer: the program's window has no control " + action.control);
+  }
+  desk_.MovePointer(control);
   return HandOver();
 }
 
@@ -291,6 +319,22 @@ void Runner::UsePlayer(const PlayerAction& action) {
     desk_.ClosePlayer();
   } else if (desk_.PlayerOpen()) {
     desk_.ToPlayer(action);
+  }
+}
+
+// A new mIRC only once the last one has closed; the others' directives reach
+// an open mIRC only.
+void Runner::UseMirc(const MircAction& action) {
+  if (action.kind == MircAction::Open) {
+    if (!desk_.MircOpen()) desk_.OpenMirc();
+  } else if (action.kind == MircAction::Close) {
+    desk_.CloseMirc();
+  } else if (!desk_.MircOpen()) {
+    return;
+  } else if (action.kind == MircAction::Hang) {
+    desk_.HangMirc(action.on);
+  } else {
+    desk_.ToMirc(action);
   }
 }
 

@@ -20,6 +20,11 @@
 
 namespace mw::scenario {
 
+// Every virtual here is implemented by the simulated desk (desks/sim/sim_run),
+// the test desk (desks/win32/desk_run) and the runner test's desk
+// (tests/unit/runner_test.cpp). A desk that lacks a new one is of an abstract
+// type: the compiler's note points to the virtual, and it goes into the
+// desk it names (desks/scenario/README.md, "Adding a directive", step 3).
 class DeskActions {
  public:
   virtual ~DeskActions() = default;
@@ -56,6 +61,19 @@ class DeskActions {
   // Any other player directive, for the open player.
   virtual void ToPlayer(const PlayerAction& action) = 0;
 
+  // --- The stand-in mIRC (scenario/mirc_directives.h)
+  virtual bool MircOpen() = 0;
+  // It runs, its status window active.
+  virtual void OpenMirc() = 0;
+  virtual void CloseMirc() = 0;
+  // It stops handling messages (and takes nothing the user types), or
+  // handles them again.
+  virtual void HangMirc(bool on) = 0;
+  // Any other mirc directive, for the open mIRC.
+  virtual void ToMirc(const MircAction& action) = 0;
+  // A window of another program pokes Melowisp's DDE service with the text.
+  virtual void ForgeDdePoke(const std::string& text) = 0;
+
   // --- The stand-in media session (scenario/session_directives.h)
   virtual void ToSession(const SessionAction& action) = 0;
 
@@ -65,6 +83,12 @@ class DeskActions {
   // pressed and released with its modifiers; the program handles them
   // before the next step.
   virtual void PressKeys(platform::Hwnd window, const KeysAction& keys) = 0;
+  // The user's pointer moves over the centre of a control of one of the
+  // program's windows, or (control 0) away from the program's windows; the
+  // left button goes down or up where it is. Each goes in as the mouse
+  // gives it; the program handles it before the next step.
+  virtual void MovePointer(platform::Hwnd control) = 0;
+  virtual void PressPointer(bool down) = 0;
   // Which window and control have the keyboard focus.
   struct FocusPlace {
     enum Where { None, Program, Button } where = None;
@@ -103,6 +127,11 @@ class DeskActions {
   // The notification area stops answering requests, which wait, or answers
   // again, the requests that waited first.
   virtual void HangTray(bool on) = 0;
+  // The display's scale changes: the icons stay, and every top-level window
+  // is told ("TaskbarCreated"), as Explorer tells them.
+  virtual void RescaleTray() = 0;
+  // Another program holds the clipboard open for that long from now.
+  virtual void HoldClipboard(double seconds) = 0;
   // The user's double-click time, in ms.
   virtual void SetDoubleClickTime(int ms) = 0;
   // A program of the desk's own begins to ask the program's main window for
@@ -178,11 +207,13 @@ class Runner {
   Then Carry(const Action& action);
   Then UseWindow(const WindowAction& action);
   Then PressKeys(const KeysAction& action);
+  Then UsePointer(const PointerAction& action);
   void ReportState(const State& state);
   void ReportFocus();
   void ReportAccessible(const AccessibleQuery& query);
   std::vector<std::string> GeometryLines(bool settings);
   void UsePlayer(const PlayerAction& action);
+  void UseMirc(const MircAction& action);
   void EnterRegistration();
   // The pauses between steps: the desk's to take in a script; outside one,
   // time passes as the caller lets it.

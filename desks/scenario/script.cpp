@@ -12,11 +12,13 @@ std::optional<std::string> CannotAct(const Action& action, bool programRunning) 
   const char* what = nullptr;
   if (std::holds_alternative<Register>(action)) what = "register";
   if (const auto* c = std::get_if<CopyData>(&action)) what = c->forged ? "forge" : "copydata";
+  if (std::holds_alternative<ForgeDde>(action)) what = "forge";
   if (const auto* w = std::get_if<WindowAction>(&action)) {
     static constexpr const char* kNames[] = {"click", "close", "settings", "screenshot"};
     what = kNames[w->kind];
   }
   if (const auto* k = std::get_if<KeysAction>(&action); k && k->window != "button") what = "keys";
+  if (std::holds_alternative<PointerAction>(action)) what = "pointer";
   if (const auto* a = std::get_if<AccessibleQuery>(&action); a && a->target != "button") what = "accessible";
   if (std::holds_alternative<DpiChange>(action)) what = "dpi";
   if (std::holds_alternative<QueryFlood>(action)) what = "flood";

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -63,6 +65,18 @@ struct SessionAction {
   unsigned controls = 0;    // Controls: standins::MediaSession::Control bits
   bool on = false;          // Hang; Timeline: reported
 };
+// The stand-in mIRC: mirc open | close | join #NAME | active status|#NAME |
+// type TEXT | hang on|off | lock on|off | version TEXT
+struct MircAction {
+  enum Kind { Open, Close, Join, Active, Type, Hang, Lock, Version };
+  Kind kind;
+  std::string text;  // Join, Active: the window; Type: the line; Version: what $version gives
+  bool on = false;   // Hang, Lock
+};
+// Another program pokes Melowisp's DDE service with TEXT: forge dde TEXT.
+struct ForgeDde {
+  std::string text;
+};
 // The stand-in voice window: vox open N | vox close | vox disable K
 struct VoxAction {
   enum Kind { Open, Close, Disable };
@@ -101,6 +115,15 @@ struct KeysAction {
   std::uint32_t key = 0;   // the key's code; 0: a character without a key of its own
   char32_t character = 0;  // what the key types, if anything
 };
+// The user's mouse: pointer Form1|Form2 CONTROL|away moves the pointer over
+// the centre of the window's control, or away from the program's windows;
+// pointer down|up is the left button.
+struct PointerAction {
+  enum Kind { Move, Down, Up };
+  Kind kind = Move;
+  std::string window;   // Move: Form1 or Form2
+  std::string control;  // Move: the control's name (as state Form1 names it); empty: away
+};
 // Which control has the keyboard focus.
 struct Focused {};
 // What a screen reader reads of a button or a settings field:
@@ -113,16 +136,25 @@ struct DpiChange {
   std::string window;
   int dpi = 96;
 };
-// The system colours' scheme: syscolors contrast|contrast-white|normal. A
-// high-contrast scheme turns the system's high-contrast setting on.
+// The system colours' scheme: syscolors contrast|contrast-white|classic|normal.
+// A high-contrast scheme turns the system's high-contrast setting on; the
+// classic one is the simulated desktop's usual colours, set on the test desk
+// too.
 struct SysColors {
-  enum Scheme { Normal, Contrast, ContrastWhite } scheme = Normal;
+  enum Scheme { Normal, Contrast, ContrastWhite, Classic } scheme = Normal;
 };
 // The notification area starts again, its icons gone: tray restart.
 struct TrayRestart {};
 // The notification area stops answering requests (on), or answers again,
 // the requests that waited first (off): tray hang on|off.
 struct TrayHang { bool on; };
+// The display's scale changes, the notification area's icons still there:
+// tray rescale.
+struct TrayRescale {};
+// Another program holds the clipboard open: clipboard hold SECONDS.
+struct ClipboardHold {
+  double seconds = 0;
+};
 // A program of its own asks Melowisp for its state and its main window's
 // picture every 0.1 s for a while, naming for the answers a window of its
 // own that takes its messages only every 1.9 s, the chat client's main
@@ -136,10 +168,36 @@ struct DoubleClickTime {
   int ms = 500;
 };
 
-using Action = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, HostUnicode, Register, User,
-                            CopyData, PlayerAction, SessionAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
-                            State, Quit, Resources, KeysAction, Focused, AccessibleQuery, DpiChange, SysColors,
-                            TrayRestart, TrayHang, DoubleClickTime, QueryFlood>;
+// The action of every directive: each struct above is one of these.
+using Actions = std::variant<Start, HostOpen, HostClose, HostNoInput, HostEnters, HostHang, HostUnicode, Register, User,
+                            CopyData, ForgeDde, PlayerAction, MircAction, SessionAction, VoxAction, DecoyAction, WindowAction, ButtonAction, Wait, Clock,
+                            State, Quit, Resources, KeysAction, PointerAction, Focused, AccessibleQuery, DpiChange,
+                            SysColors, TrayRestart, TrayHang, TrayRescale, ClipboardHold, DoubleClickTime, QueryFlood>;
+
+template <class A, class Variant>
+inline constexpr bool kIsOneOf = false;
+template <class A, class... Alternatives>
+inline constexpr bool kIsOneOf<A, std::variant<Alternatives...>> = (std::is_same_v<A, Alternatives> || ...);
+
+template <class A>
+struct NotInActions : std::false_type {};
+
+// One of Actions, made only from one of them: a struct left out of the list
+// stops the build at the static_assert below, where a parser makes it
+// (desks/scenario/README.md, "Adding a directive", step 1).
+struct Action : Actions {
+  Action() = default;
+  template <class A>
+    requires kIsOneOf<std::remove_cvref_t<A>, Actions>
+  Action(A&& action) : Actions(std::in_place_type<std::remove_cvref_t<A>>, std::forward<A>(action)) {}
+  template <class A>
+    requires(!kIsOneOf<std::remove_cvref_t<A>, Actions> && !std::is_base_of_v<Actions, std::remove_cvref_t<A>>)
+  Action(A&&) {
+    static_assert(NotInActions<std::remove_cvref_t<A>>::value,
+                  "this directive's struct is not in Actions: add it to the list of `using Actions = std::variant<...>` "
+                  "in desks/scenario/script.h (desks/scenario/README.md, \"Adding a directive\", step 1)");
+  }
+};
 
 struct Step {
   int line = 0;
@@ -148,6 +206,7 @@ struct Step {
 
 // The ranges of the numbers directives take.
 inline constexpr double kMaxWaitSeconds = 86400;          // wait: a day at most
+inline constexpr double kMaxClipboardHoldSeconds = 60;    // clipboard hold
 // What the stand-in player reports (version, position in ms, length in s):
 // any 32-bit answer, as the player's own would be.
 inline constexpr std::int64_t kMinPlayerAnswer = -2147483648LL;
@@ -173,7 +232,7 @@ std::string EchoLine(std::string_view line);
 std::vector<std::string> SelectStateLines(const std::vector<std::string>& lines, std::string_view field);
 
 // Why the directive cannot act now, or nullopt when it can: what talks to
-// Melowisp (register, copydata, forge, click, close, settings, screenshot,
+// Melowisp (register, copydata, forge (dde too), click, close, settings, screenshot,
 // keys and accessible for its windows, dpi, flood) needs it running, and start
 // needs it not yet running.
 std::optional<std::string> CannotAct(const Action& action, bool programRunning);

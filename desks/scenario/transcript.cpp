@@ -10,7 +10,9 @@ namespace {
 
 using Shown = TranscriptKind::Shown;
 
-// In the order of the kind table of docs/scenarios.md.
+// In the order of the kind table of docs/scenarios.md (a new kind goes
+// beside those of its peer or directive, or else just before "enter"; the
+// order is the doc's, not behaviour).
 constexpr TranscriptKind kKinds[] = {
     {"chat"},
     {"extend"},
@@ -20,6 +22,15 @@ constexpr TranscriptKind kKinds[] = {
     {"player command"},
     {"player closed"},
     {"session command"},
+    {"mirc alias"},
+    {"mirc ex"},
+    {"mirc echo"},
+    {"mirc say"},
+    {"mirc action"},
+    {"mirc away"},
+    {"mirc back"},
+    {"mirc server"},
+    {"mirc evaluated"},
     {"vox left"},
     {"vox right"},
     {"vox enable"},
@@ -38,6 +49,7 @@ constexpr TranscriptKind kKinds[] = {
     {"enter", Shown::Verbose},
     {"player query", Shown::Verbose},
     {"session refused", Shown::Verbose},
+    {"tray modify", Shown::Verbose},
     {"started", Shown::Timing},
 };
 
@@ -46,7 +58,8 @@ const TranscriptKind& Listed(std::string_view kind) {
   if (const TranscriptKind* listed = FindTranscriptKind(kind)) return *listed;
   std::fprintf(stderr,
                "transcript: the kind \"%.*s\" is not listed: add it to kKinds in desks/scenario/transcript.cpp "
-               "and to the kind table of docs/scenarios.md\n",
+               "and to the kind table of docs/scenarios.md (desks/scenario/README.md, \"Adding a kind of transcript "
+               "line\")\n",
                static_cast<int>(kind.size()), kind.data());
   std::abort();
 }

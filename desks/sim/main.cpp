@@ -116,6 +116,13 @@ int RunInteractive(bool verbose, bool empty) {
 
 }  // namespace
 
+// What --help shows, and a command line the program cannot read.
+constexpr const char* kUsage =
+    "usage: melowisp-sim [--verbose] [SCENARIO]\n"
+    "       melowisp-sim [--verbose] [--empty]      (interactive, on a terminal)\n"
+    "       melowisp-sim --gallery FILE.png [contrast|contrast-white|normal]\n";
+constexpr const char* kOptions = "--verbose, --empty, --gallery FILE.png [contrast|contrast-white|normal] and --help";
+
 int main(int argc, char** argv) {
   bool verbose = false, empty = false;
   std::string file;
@@ -125,7 +132,11 @@ int main(int argc, char** argv) {
       verbose = true;
     } else if (arg == "--empty") {
       empty = true;
-    } else if (arg == "--gallery" && i + 1 < argc) {
+    } else if (arg == "--gallery") {
+      if (i + 1 == argc) {
+        std::cerr << "melowisp-sim: --gallery needs the picture's file, FILE.png\n" << kUsage;
+        return 2;
+      }
       // After the file, the system colours' scheme, as syscolors names it.
       const std::string scheme = i + 2 < argc ? argv[i + 2] : "normal";
       if (scheme == "contrast") return mw::sim::DrawGallery(argv[i + 1], mw::platform::SystemScheme::HighContrastBlack);
@@ -135,14 +146,15 @@ int main(int argc, char** argv) {
       std::cerr << "melowisp-sim: --gallery FILE.png takes contrast, contrast-white or normal after it\n";
       return 2;
     } else if (arg == "--help" || arg == "-h") {
-      std::cout << "usage: melowisp-sim [--verbose] [SCENARIO]\n"
-                   "       melowisp-sim [--verbose] [--empty]      (interactive, on a terminal)\n"
-                   "       melowisp-sim --gallery FILE.png [contrast|contrast-white|normal]\n";
+      std::cout << kUsage;
       return 0;
+    } else if (arg.starts_with("-")) {
+      std::cerr << "melowisp-sim: unknown option " << arg << "; the options are " << kOptions << "\n" << kUsage;
+      return 2;
     } else if (file.empty()) {
       file = arg;
     } else {
-      std::cerr << "melowisp-sim: one scenario file at most\n";
+      std::cerr << "melowisp-sim: one scenario file at most (" << file << " and " << arg << " given)\n" << kUsage;
       return 2;
     }
   }

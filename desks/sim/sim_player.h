@@ -20,6 +20,7 @@ class SimPlayer {
   ~SimPlayer();
 
   bool IsOpen() const { return desk_.Window(window_) != nullptr; }
+  Hwnd Window() const { return window_; }
   void Apply(const scenario::PlayerAction& action);
 
  private:

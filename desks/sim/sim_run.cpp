@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "desks/scenario/copy_data.h"
+#include "desks/scenario/mirc_directives.h"
 #include "platform/sim/sim_facet_button.h"
 #include "desks/sim/sim_screenshot.h"
 #include "platform/messages.h"
@@ -34,14 +35,17 @@ SimRun::SimRun(scenario::Transcript& transcript)
     Report("box", std::string(title) + " | " + std::string(text));
   };
   desk_.onEventDone = [this] { OnEventDone(); };
+  desk_.drawWindow = [this](Hwnd window) { return DrawWindow(desk_, window); };
   InstallFacetButtons(desk_);
   desk_.onProgramWindow = [this](Hwnd, std::string_view windowClass, std::string_view change) {
     const char* name = windowClass == platform::kMainWindowClass ? "Form1 " : "Form2 ";
     Report("window", name + std::string(change));
   };
   desk_.onTray = [this](std::uint32_t message, std::string_view tip, bool ok) {
+    const std::string outcome = ok ? " ok" : " refused";
+    if (message == platform::kNimModify) return Report("tray modify", std::string(tip) + outcome);
     const std::string request = message == platform::kNimAdd ? "add " + std::string(tip) : "delete";
-    Report("tray", request + (ok ? " ok" : " refused"));
+    Report("tray", request + outcome);
   };
   desk_.onClipboard = [this](std::string_view text) { Report("clipboard", text); };
   desk_.onFrozen = [this](Hwnd hwnd) {
@@ -56,6 +60,7 @@ SimRun::~SimRun() {
   peers_.CloseAll();
   player_.reset();
   session_.reset();
+  mirc_.reset();
   buttons_.reset();
   program_.reset();
   platform::SetDesk(nullptr);
@@ -135,6 +140,7 @@ void SimRun::SetText(Hwnd control, const std::string& text) {
 
 void SimRun::SetSystemColors(scenario::SysColors::Scheme scheme) {
   using enum scenario::SysColors::Scheme;
+  // The classic scheme is the desktop's usual one.
   desk_.SetSystemScheme(scheme == Contrast        ? platform::SystemScheme::HighContrastBlack
                         : scheme == ContrastWhite ? platform::SystemScheme::HighContrastWhite
                                                   : platform::SystemScheme::Classic);
@@ -147,6 +153,32 @@ bool SimRun::Screenshot(Hwnd window, const std::string& file, std::string& error
 void SimRun::OpenPlayer() {
   player_ = std::make_unique<SimPlayer>(
       desk_, [this](std::string_view kind, std::string_view text) { Report(kind, text); });
+}
+
+// What it shows was done after whatever the program posted to the player
+// before it, as the test desk has it: the player takes that first.
+void SimRun::OpenMirc() {
+  mirc_ = std::make_unique<SimMirc>(
+      desk_,
+      [this](std::string_view kind, std::string_view text) {
+        if (player_) desk_.DeliverPosted(player_->Window());
+        Report(kind, text);
+      },
+      mircAliases_);
+}
+
+void SimRun::CloseMirc() {
+  if (mirc_) mircAliases_ = mirc_->Logic().AliasesFile();
+  mirc_.reset();
+}
+
+// A window of another process pokes, as the forging program would.
+void SimRun::ForgeDdePoke(const std::string& text) {
+  if (!desk_.Window(stranger_))
+    stranger_ = desk_.CreateSimWindow("stranger:class", "Stranger", 0, kStrangerProcess, nullptr);
+  const std::string poked = scenario::ForgedPokeText(text, mirc_ ? &mirc_->Logic() : nullptr, mirc_.get());
+  desk_.PokeDde(stranger_, peers::mirc::kMelowispService, peers::mirc::kMelowispTopic, peers::mirc::kMelowispItem, true,
+                poked, nullptr);
 }
 
 void SimRun::ToSession(const scenario::SessionAction& action) {
@@ -175,6 +207,12 @@ void SimRun::PressKeys(Hwnd window, const scenario::KeysAction& keys) {
   stroke.key = keys.key;
   stroke.character = keys.character;
   desk_.PressKeys(window, stroke);
+}
+
+// Over the control's centre, or away from every window.
+void SimRun::MovePointer(Hwnd control) {
+  const SimWindow* c = desk_.Window(control);
+  desk_.MovePointer(c ? control : 0, c ? c->width / 2 : 0, c ? c->height / 2 : 0);
 }
 
 scenario::DeskActions::FocusPlace SimRun::FocusNow() {

@@ -11,6 +11,7 @@
 #include "desks/sim/sim_chat_client.h"
 #include "desks/sim/sim_button_stage.h"
 #include "desks/sim/sim_decoy.h"
+#include "desks/sim/sim_mirc.h"
 #include "platform/sim/sim_desktop.h"
 #include "desks/sim/sim_player.h"
 #include "desks/sim/sim_session.h"
@@ -28,6 +29,7 @@ class SimRun final : private scenario::DeskActions {
   ~SimRun() override;
 
   SimDesktop& Desk() { return desk_; }
+  SimMirc* Mirc() { return mirc_.get(); }
   Program* RunningProgram() { return program_ && program_->Loaded() ? program_.get() : nullptr; }
 
   // Runs the steps to the end on the virtual clock; false, with the error,
@@ -64,14 +66,24 @@ class SimRun final : private scenario::DeskActions {
   void ClosePlayer() override { player_.reset(); }
   void ToPlayer(const scenario::PlayerAction& action) override { player_->Apply(action); }
   void ToSession(const scenario::SessionAction& action) override;
+  bool MircOpen() override { return mirc_ != nullptr; }
+  void OpenMirc() override;
+  void CloseMirc() override;
+  void HangMirc(bool on) override { mirc_->SetHung(on); }
+  void ToMirc(const scenario::MircAction& action) override { mirc_->Apply(action); }
+  void ForgeDdePoke(const std::string& text) override;
   void UseButton(const scenario::ButtonAction& action) override;
   void PressKeys(Hwnd window, const scenario::KeysAction& keys) override;
+  void MovePointer(Hwnd control) override;
+  void PressPointer(bool down) override { desk_.PressPointer(down); }
   FocusPlace FocusNow() override;
   std::optional<button::AccessibleReading> ReadAccessible(Hwnd control, std::string& error) override;
   std::optional<FieldReading> ReadField(Hwnd control, std::string& error) override;
   void ChangeDpi(Hwnd window, int dpi) override { desk_.ChangeDpi(window, dpi); }
   void SetSystemColors(scenario::SysColors::Scheme scheme) override;
-  void RestartTray() override { desk_.RestartTray(); }
+  void RestartTray() override { desk_.RestartTray(true); }
+  void RescaleTray() override { desk_.RestartTray(false); }
+  void HoldClipboard(double seconds) override { desk_.HoldClipboard(static_cast<Micros>(seconds * 1e6 + 0.5)); }
   void HangTray(bool on) override { desk_.SetTrayHung(on); }
   void FloodQueries(const scenario::QueryFlood& flood) override;
   void SetDoubleClickTime(int ms) override { desk_.SetDoubleClickTime(static_cast<unsigned>(ms)); }
@@ -91,6 +103,8 @@ class SimRun final : private scenario::DeskActions {
   scenario::Runner runner_;
   std::unique_ptr<SimPlayer> player_;
   std::unique_ptr<SimSession> session_;
+  std::unique_ptr<SimMirc> mirc_;
+  standins::Mirc::Aliases mircAliases_;  // its aliases file, from one run of it to the next
   std::unique_ptr<SimButtonStage> buttons_;
   Hwnd stranger_ = 0;
   bool exitReported_ = false;

@@ -44,17 +44,9 @@ struct Scale {
   int operator()(int length) const { return length * dpi / 96; }
 };
 
+// A control the window system draws, with its window.
 void DrawControl(platform::SoftCanvas& c, const SimWindow& w, int ox, int oy, Scale s) {
   const int x = ox + w.x, y = oy + w.y;
-  if (w.surface) {  // a control that draws itself, within its window shape
-    const std::vector<std::uint32_t> pixels = w.surface();
-    for (int row = 0; row < w.height; ++row)
-      for (int col = 0; col < w.width; ++col) {
-        const std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(w.width) + col;
-        if (i < pixels.size() && (!w.shape || w.shape(col, row))) c.PutPixel(x + col, y + row, pixels[i]);
-      }
-    return;
-  }
   if (w.windowClass == "Button") {  // a frame: an etched line with its caption on it
     c.FrameRect(x, y + s(6), w.width - 1, w.height - s(6), Colour(kBtnShadow));
     c.FrameRect(x + 1, y + s(6) + 1, w.width - 1, w.height - s(6), Colour(kBtnHighlight));
@@ -75,7 +67,7 @@ void DrawControl(platform::SoftCanvas& c, const SimWindow& w, int ox, int oy, Sc
 
 }  // namespace
 
-std::optional<platform::Image> DrawWindowPicture(SimDesktop& desk, Hwnd window) {
+std::optional<platform::Image> DrawWindow(SimDesktop& desk, Hwnd window) {
   const SimWindow* w = desk.Window(window);
   if (!w || w->width <= 0 || w->height <= 0) return std::nullopt;
   const Scale s{w->dpi};
@@ -93,14 +85,38 @@ std::optional<platform::Image> DrawWindowPicture(SimDesktop& desk, Hwnd window) 
   c.Line(boxLeft + box - s(3), boxTop + s(3), boxLeft + s(3), boxTop + box - s(3), Colour(kBtnText));
   const int ox = kBorder, oy = kBorder + captionBar;
   for (Hwnd child : w->children)
-    if (const SimWindow* control = desk.Window(child)) DrawControl(c, *control, ox, oy, s);
+    if (const SimWindow* control = desk.Window(child); control && !control->paintsItself)
+      DrawControl(c, *control, ox, oy, s);
   return c.Pixels();
+}
+
+// The paints that wait are done first, as on a real desktop; then the
+// window's own screen pixels, and over them those of each control that
+// paints itself, within its window shape.
+std::optional<platform::Image> DrawWindowPicture(SimDesktop& desk, Hwnd window) {
+  desk.FinishPaints();
+  const SimWindow* w = desk.Window(window);
+  if (!w || w->screen.width <= 0 || w->screen.height <= 0) return std::nullopt;
+  platform::Image picture = w->screen;
+  const int ox = kBorder, oy = kBorder + Scale{w->dpi}(kCaptionBar);
+  for (Hwnd child : w->children) {
+    const SimWindow* control = desk.Window(child);
+    if (!control || !control->paintsItself || !control->visible) continue;
+    const platform::Image& shown = control->screen;
+    for (int row = 0; row < std::min(shown.height, control->height); ++row)
+      for (int col = 0; col < std::min(shown.width, control->width); ++col) {
+        const int x = ox + control->x + col, y = oy + control->y + row;
+        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
+        if (!control->shape || control->shape(col, row)) picture.Set(x, y, shown.At(col, row));
+      }
+  }
+  return picture;
 }
 
 bool SaveWindowPicture(SimDesktop& desk, Hwnd window, const std::string& path, std::string& error) {
   const std::optional<platform::Image> picture = DrawWindowPicture(desk, window);
   if (!picture) {
-    error = "no such window";
+    error = "no such window on the screen";
     return false;
   }
   return platform::SavePng(path, *picture, error);

@@ -1,6 +1,9 @@
-// A picture of one of the program's windows on the simulated desktop, drawn
-// on the software canvas: frame, caption bar, and the controls in their
-// places (frames, fields, edit boxes, and the buttons' own surfaces).
+// A picture of one of the program's windows on the simulated desktop, as
+// its screen shows it: what the window system drew of it at its last paint
+// (frame, caption bar, frames, fields and edit boxes, on the software
+// canvas), and over that what each of its buttons put on the screen at its
+// own last paint (not the button's surface as it stands now: a surface that
+// changed without asking for a paint is not on the screen yet).
 #pragma once
 
 #include <optional>
@@ -16,8 +19,13 @@ inline constexpr int kPictureClientLeft = 3, kPictureClientTop = 3 + 18;
 // The window's own colour, which shows wherever no control paints.
 inline constexpr platform::Rgb kPictureFace = 0xD8E9EC;
 
-// The picture; nullopt for no window or one without a size (or a build
-// without the software canvas).
+// The window system's drawing of a top-level window at its paint: the frame
+// and caption bar, and the controls it draws itself; nullopt for no window
+// or one without a size (the desktop's drawWindow).
+std::optional<platform::Image> DrawWindow(SimDesktop& desk, Hwnd window);
+
+// The picture, once the paints that wait are done; nullopt for no window or
+// one never painted.
 std::optional<platform::Image> DrawWindowPicture(SimDesktop& desk, Hwnd window);
 
 // Writes the picture as a PNG file; false with a reason when it cannot.

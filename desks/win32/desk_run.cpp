@@ -52,9 +52,11 @@ DeskRun::DeskRun(scenario::Transcript& transcript, std::string programPath, std:
 
 DeskRun::~DeskRun() {
   EndFloods();
+  EndClipboardHold();
   RestoreSystemColors();
   RestoreDoubleClickTime();
   stage_.reset();
+  mirc_.reset();
   peers_.CloseAll();
   {
     const std::lock_guard<std::mutex> lock(playerMutex_);
@@ -207,16 +209,16 @@ void DeskRun::SetText(platform::Hwnd control, const std::string& text) {
                       &ignored);
 }
 
-// A window painted again shows a focused edit box's caret at once, and for
-// the caret's blink time: the picture is taken then, the same each time.
-// (Under Wine the caret's blink time is each program's own, so the desk
-// cannot stop the program's caret from blinking.) The window hands over its
-// own pixels, so that a window over it on the screen (Wine, without a window
-// manager, stacks them in an order of its own) cannot spoil the picture.
+// The picture is what the screen shows of the window: nothing asks it to
+// paint for the picture's sake, so that a face the program left off the
+// screen shows as missing. The paints it already waits for may finish, as a
+// real desktop does them at once (the program's answer lets them, then
+// takes its pixels: platform/win32/gdi/window_pixels.h). The window hands
+// over its own pixels, so that a window over it on the screen (Wine,
+// without a window manager, stacks them in an order of its own) cannot
+// spoil the picture.
 bool DeskRun::Screenshot(platform::Hwnd window, const std::string& file, std::string& error) {
-  PumpFor(0.2);  // let it paint
-  RedrawWindow(AsHwnd(window), nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  PumpFor(0.2);  // what the program does in that time reaches its windows
   const std::optional<platform::PixelRows> picture = stateQuery_.AskPicture(AsHwnd(window));
   if (!picture) {
     error = "the window did not hand over its picture";
@@ -277,6 +279,26 @@ void DeskRun::ForgeCopyData(const scenario::CopyData& data) {
   HWND claimed = data.claimsHost && peers_.host() ? peers_.host()->MainWindow() : nullptr;
   std::string error;
   if (!Forge(selfPath_, target, claimed, data, Pumping(), error)) Fail(error);
+}
+
+// --- mIRC
+
+// What it shows was done after whatever the program posted to the player
+// before it, as for the chat client.
+void DeskRun::OpenMirc() {
+  mirc_ = std::make_unique<DeskMirc>([this](std::string_view kind, std::string_view text) { Report(kind, text); },
+                                     [this] { CatchUpWithPlayer(); }, mircAliases_);
+}
+
+void DeskRun::CloseMirc() {
+  if (mirc_) mircAliases_ = mirc_->TakeAliases();
+  mirc_.reset();
+}
+
+// From another process, which pokes as a DDE client of its own.
+void DeskRun::ForgeDdePoke(const std::string& text) {
+  std::string error;
+  if (!ForgeDde(selfPath_, mirc_ ? mirc_->ForgedText(text) : text, Pumping(), error)) Fail(error);
 }
 
 // --- the player
@@ -418,9 +440,12 @@ bool DeskRun::BringToFront(HWND top) {
 
 // A window's program hands out a repaint only once its queue holds no input
 // any more: a repaint asked for now, once done, says that it has taken every
-// key sent before.
+// key sent before. Only the window's own client area is asked for, not its
+// controls: a control the program left unpainted stays so, as the user would
+// see it (the window itself paints nothing there but its background, which
+// it is not asked to erase).
 void DeskRun::AwaitKeysTaken(HWND top) {
-  InvalidateRect(top, nullptr, FALSE);
+  RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
   const double deadline = clock_.Now() + 2.0;
   RECT pending;
   while (IsWindowVisible(top) && GetUpdateRect(top, &pending, FALSE) && clock_.Now() < deadline) PumpFor(0.002);
@@ -454,6 +479,72 @@ void DeskRun::PressKeys(platform::Hwnd window, const scenario::KeysAction& keys)
   }
   for (auto key = held.rbegin(); key != held.rend(); ++key) Press(*key, true);
   AwaitKeysTaken(top);
+}
+
+// --- the mouse
+
+namespace {
+
+// Where SendInput's absolute coordinates (0 to 65535 across the primary
+// screen) put the pointer on pixel `at` of a screen `size` pixels across:
+// the system takes the pixel as coordinate * size / 65536, rounded down.
+LONG Absolute(LONG at, int size) {
+  return static_cast<LONG>((static_cast<long long>(at) * 65536 + size - 1) / size);
+}
+
+void SendMouse(DWORD flags, POINT at = {}) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  if (flags & MOUSEEVENTF_ABSOLUTE) {
+    input.mi.dx = Absolute(at.x, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = Absolute(at.y, GetSystemMetrics(SM_CYSCREEN));
+  }
+  SendInput(1, &input, sizeof input);
+}
+
+}  // namespace
+
+// The pointer over the control's centre, or at a corner of the screen that
+// none of the program's windows covers; it goes in as the mouse moves it.
+void DeskRun::MovePointer(platform::Hwnd control) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  POINT target = {width - 1, height - 1};
+  if (control) {
+    RECT r;
+    if (!GetWindowRect(AsHwnd(control), &r)) return (void)Fail("pointer: the control is gone");
+    target = {r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2};
+  } else {
+    for (const POINT corner : {POINT{width - 1, height - 1}, POINT{0, height - 1}, POINT{width - 1, 0}, POINT{0, 0}}) {
+      bool covered = false;
+      for (bool settings : {false, true}) {
+        RECT r;
+        HWND window = AsHwnd(ProgramWindow(settings));
+        covered = covered || (window && IsWindowVisible(window) && GetWindowRect(window, &r) && PtInRect(&r, corner));
+      }
+      if (!covered) {
+        target = corner;
+        break;
+      }
+    }
+  }
+  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, target);
+  POINT now;
+  if (GetCursorPos(&now) && (now.x != target.x || now.y != target.y))
+    Fail("pointer: the mouse went to " + std::to_string(now.x) + "," + std::to_string(now.y) + ", not " +
+         std::to_string(target.x) + "," + std::to_string(target.y));
+  AwaitPointerTaken();
+}
+
+void DeskRun::PressPointer(bool down) {
+  SendMouse(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+  AwaitPointerTaken();
+}
+
+void DeskRun::AwaitPointerTaken() {
+  for (bool settings : {false, true})
+    if (HWND window = AsHwnd(ProgramWindow(settings)); window && IsWindowVisible(window)) return AwaitKeysTaken(window);
+  PumpFor(0.05);
 }
 
 scenario::DeskActions::FocusPlace DeskRun::FocusNow() {
@@ -512,21 +603,24 @@ void DeskRun::ChangeDpi(platform::Hwnd window, int dpi) {
 // (under Wine, until the prefix's server ends), for every program, and a
 // program started after it reads them. The high-contrast setting itself
 // cannot be staged: Wine reports it off whatever is done
-// (docs/test-desk.md).
+// (docs/test-desk.md). The classic scheme is the simulated desktop's usual
+// colours, which Wine's own are not: set, the buttons are drawn in the same
+// colours on both desktops.
 void DeskRun::SetSystemColors(scenario::SysColors::Scheme scheme) {
   if (scheme == scenario::SysColors::Normal) return RestoreSystemColors();
-  const platform::SystemScheme contrast = scheme == scenario::SysColors::ContrastWhite
-                                              ? platform::SystemScheme::HighContrastWhite
-                                              : platform::SystemScheme::HighContrastBlack;
+  using enum platform::SystemScheme;
+  const platform::SystemScheme chosen = scheme == scenario::SysColors::ContrastWhite ? HighContrastWhite
+                                        : scheme == scenario::SysColors::Contrast    ? HighContrastBlack
+                                                                                     : Classic;
   if (savedColors_.empty())
     for (int index = 0; index <= COLOR_MENUBAR; ++index)
-      if (platform::HighContrastColor(contrast, index) && index != 25)  // 25: no colour of the system's
+      if (platform::SchemeColor(chosen, index) && index != 25)  // 25: no colour of the system's
         savedColors_.emplace_back(index, GetSysColor(index));
   std::vector<INT> indexes;
   std::vector<COLORREF> colours;
   for (const auto& [index, saved] : savedColors_) {
     indexes.push_back(index);
-    colours.push_back(*platform::HighContrastColor(contrast, index));
+    colours.push_back(*platform::SchemeColor(chosen, index));
   }
   SetSysColors(static_cast<int>(indexes.size()), indexes.data(), colours.data());
 }
@@ -541,6 +635,35 @@ void DeskRun::RestoreSystemColors() {
   }
   SetSysColors(static_cast<int>(indexes.size()), indexes.data(), colours.data());
   savedColors_.clear();
+}
+
+// A thread of the desk's own plays the other program: it opens the
+// clipboard, and the run goes on once it has it; it lets go after the time.
+// (The desk's own reading of the clipboard may have it open a moment: the
+// thread tries again for a while.)
+void DeskRun::HoldClipboard(double seconds) {
+  EndClipboardHold();
+  HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (!opened) return (void)Fail("clipboard hold: no event to wait on");
+  clipboardOpened_ = opened;
+  const auto holdMs = static_cast<DWORD>(seconds * 1000.0 + 0.5);
+  clipboardHolder_ = std::thread([opened, holdMs] {
+    bool held = false;
+    for (int attempt = 0; attempt < 200 && !(held = OpenClipboard(nullptr) != 0); ++attempt) Sleep(5);
+    if (!held) return;
+    SetEvent(opened);
+    Sleep(holdMs);
+    CloseClipboard();
+  });
+  const double deadline = clock_.Now() + 2.0;
+  while (WaitForSingleObject(opened, 0) != WAIT_OBJECT_0 && clock_.Now() < deadline) PumpFor(0.002);
+  if (WaitForSingleObject(opened, 0) != WAIT_OBJECT_0) Fail("clipboard hold: the clipboard could not be opened");
+}
+
+void DeskRun::EndClipboardHold() {
+  if (clipboardHolder_.joinable()) clipboardHolder_.join();
+  if (clipboardOpened_) CloseHandle(clipboardOpened_);
+  clipboardOpened_ = nullptr;
 }
 
 // SetDoubleClickTime holds for the session, for every program: the time

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "desks/win32/desk_button_stage.h"
 #include "desks/win32/desk_chat_client.h"
 #include "desks/win32/desk_decoy.h"
+#include "desks/win32/desk_mirc.h"
 #include "desks/win32/desk_player.h"
 #include "desks/win32/desk_session.h"
 #include "desks/win32/desk_tray.h"
@@ -58,12 +60,17 @@ class DeskRun final : private scenario::DeskActions {
   // wait until its program has taken what was pressed.
   bool BringToFront(HWND top);
   void AwaitKeysTaken(HWND top);
+  // The wait until the program has taken the mouse's input, in whichever of
+  // its windows is shown.
+  void AwaitPointerTaken();
   // The scale of the monitor a window is on, as the desk has played it.
   int MonitorDpi(HWND top);
   // The system colours as they were before the run changed them.
   void RestoreSystemColors();
   // The double-click time as it was before the run changed it.
   void RestoreDoubleClickTime();
+  // Waits for the hold on the clipboard to end, if one was staged.
+  void EndClipboardHold();
   // An icon the notification area was given has its small-icon size at its
   // window's scale.
   void CheckTrayIcon(HWND window, int width, int height);
@@ -85,14 +92,24 @@ class DeskRun final : private scenario::DeskActions {
   void ClosePlayer() override;
   void ToPlayer(const scenario::PlayerAction& action) override;
   void ToSession(const scenario::SessionAction& action) override;
+  bool MircOpen() override { return mirc_ != nullptr; }
+  void OpenMirc() override;
+  void CloseMirc() override;
+  void HangMirc(bool on) override { mirc_->SetHung(on); }
+  void ToMirc(const scenario::MircAction& action) override { mirc_->Apply(action); }
+  void ForgeDdePoke(const std::string& text) override;
   void UseButton(const scenario::ButtonAction& action) override;
   void PressKeys(platform::Hwnd window, const scenario::KeysAction& keys) override;
+  void MovePointer(platform::Hwnd control) override;
+  void PressPointer(bool down) override;
   FocusPlace FocusNow() override;
   std::optional<button::AccessibleReading> ReadAccessible(platform::Hwnd control, std::string& error) override;
   std::optional<FieldReading> ReadField(platform::Hwnd control, std::string& error) override;
   void ChangeDpi(platform::Hwnd window, int dpi) override;
   void SetSystemColors(scenario::SysColors::Scheme scheme) override;
   void RestartTray() override { tray_->Restart(); }
+  void RescaleTray() override { tray_->Rescale(); }
+  void HoldClipboard(double seconds) override;
   void HangTray(bool on) override { tray_->Hang(on); }
   void FloodQueries(const scenario::QueryFlood& flood) override;
   // The floods still running end with the run.
@@ -124,10 +141,14 @@ class DeskRun final : private scenario::DeskActions {
   std::mutex playerMutex_;
   std::unique_ptr<DeskTray> tray_;
   std::unique_ptr<DeskSession> session_;
+  std::unique_ptr<DeskMirc> mirc_;
+  standins::Mirc::Aliases mircAliases_;  // its aliases file, from one run of it to the next
   std::unique_ptr<DeskButtonStage> stage_;
   std::map<HWND, int> toldDpi_;  // the scale each window was last told
   std::vector<std::pair<int, COLORREF>> savedColors_;  // empty: the system's colours are untouched
   std::optional<UINT> savedDoubleClickMs_;              // none: the double-click time is untouched
+  std::thread clipboardHolder_;  // another program's hold on the clipboard
+  HANDLE clipboardOpened_ = nullptr;  // set once the holder has the clipboard
   std::optional<ScenarioClock::Staging> staging_;
   double scenarioTime_ = 0;  // the waits so far, added up
   std::vector<HANDLE> floods_;  // the query floods' processes

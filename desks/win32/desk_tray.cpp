@@ -51,8 +51,10 @@ LRESULT CALLBACK DeskTray::Proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
 
 void DeskTray::Restart() {
   thread_.Do([this] { icons_.clear(); });
-  PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+  Rescale();
 }
+
+void DeskTray::Rescale() { PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0); }
 
 bool DeskTray::Request(DWORD message, const COPYDATASTRUCT& data) {
   if (!data.lpData || data.cbData < kTipOffset + kTipChars * 2) return false;
@@ -66,11 +68,15 @@ bool DeskTray::Request(DWORD message, const COPYDATASTRUCT& data) {
   const auto key = std::make_pair(window, id);
   bool ok = false;
   if (closing_) return ok;
-  if (message == NIM_ADD) {
+  if (message == NIM_ADD || message == NIM_MODIFY) {
     const HWND owner = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
-    ok = window != 0 && IsWindow(owner) && !icons_.count(key);
+    const bool there = icons_.count(key) != 0;
+    ok = message == NIM_ADD ? window != 0 && IsWindow(owner) && !there : there;
     if (ok) icons_[key] = true;
-    report_("tray", std::string("add ") + tip + (ok ? " ok" : " refused"));
+    if (message == NIM_ADD)
+      report_("tray", std::string("add ") + tip + (ok ? " ok" : " refused"));
+    else
+      report_("tray modify", tip + (ok ? " ok" : " refused"));
     if (data.cbData >= kIconWidthOffset + 8) {
       std::uint32_t width = 0, height = 0;
       std::memcpy(&width, bytes + kIconWidthOffset, 4);

@@ -1,5 +1,7 @@
 #include "desks/win32/forger.h"
 
+#include <ddeml.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -42,14 +44,12 @@ HANDLE StartDeskAgain(const std::string& selfPath, const std::string& arguments,
   return started.hProcess;
 }
 
-bool Forge(const std::string& selfPath, HWND target, HWND claimedSender, const scenario::CopyData& data,
-           const std::function<void(double seconds)>& pump, std::string& error) {
-  const HANDLE forger = StartDeskAgain(
-      selfPath,
-      "--forge " + HandleText(target) + " " + HandleText(claimedSender) + " " +
-          (data.extTag ? std::string("ext") : std::to_string(data.tag)) + " " +
-          (data.nullData ? "null " + std::to_string(data.count) : Hex(data.bytes)),
-      error);
+namespace {
+
+// Runs the forging process with the arguments and returns once it has ended.
+bool RunForger(const std::string& selfPath, const std::string& arguments,
+               const std::function<void(double seconds)>& pump, std::string& error) {
+  const HANDLE forger = StartDeskAgain(selfPath, arguments, error);
   if (!forger) return false;
   const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(kForgerLimit);
   while (std::chrono::steady_clock::now() < limit && Running(forger)) pump(0.01);
@@ -62,7 +62,54 @@ bool Forge(const std::string& selfPath, HWND target, HWND claimedSender, const s
   return ended;
 }
 
+HDDEDATA CALLBACK ForgerCallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) { return nullptr; }
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Connects to Melowisp's service as a DDE client of its own and pokes the
+// text; what Melowisp answers is its own business.
+int ForgeDdeMain(const char* hex) {
+  std::string text;
+  for (const char* p = hex; p[0] && p[1]; p += 2) text += static_cast<char>(HexDigit(p[0]) * 16 + HexDigit(p[1]));
+  DWORD instance = 0;
+  if (DdeInitializeA(&instance, ForgerCallback, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR) return 1;
+  HSZ service = DdeCreateStringHandleA(instance, peers::mirc::kMelowispService, CP_WINANSI);
+  HSZ topic = DdeCreateStringHandleA(instance, peers::mirc::kMelowispTopic, CP_WINANSI);
+  HSZ item = DdeCreateStringHandleA(instance, peers::mirc::kMelowispItem, CP_WINANSI);
+  if (HCONV conversation = DdeConnect(instance, service, topic, nullptr)) {
+    std::string data = ToSystemCodePage(text);
+    data += '\0';
+    DWORD result = 0;
+    DdeClientTransaction(reinterpret_cast<LPBYTE>(data.data()), static_cast<DWORD>(data.size()), conversation, item,
+                         CF_TEXT, XTYP_POKE, 5000, &result);
+    DdeDisconnect(conversation);
+  }
+  for (HSZ name : {service, topic, item}) DdeFreeStringHandle(instance, name);
+  DdeUninitialize(instance);
+  return 0;
+}
+
+}  // namespace
+
+bool Forge(const std::string& selfPath, HWND target, HWND claimedSender, const scenario::CopyData& data,
+           const std::function<void(double seconds)>& pump, std::string& error) {
+  return RunForger(selfPath, "--forge " + HandleText(target) + " " + HandleText(claimedSender) + " " +
+                       (data.extTag ? std::string("ext") : std::to_string(data.tag)) + " " +
+                       (data.nullData ? "null " + std::to_string(data.count) : Hex(data.bytes)),
+                   pump, error);
+}
+
+bool ForgeDde(const std::string& selfPath, const std::string& text, const std::function<void(double seconds)>& pump,
+              std::string& error) {
+  return RunForger(selfPath, "--forge-dde " + Hex(text), pump, error);
+}
+
 int ForgeMain(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--forge-dde") == 0) return ForgeDdeMain(argv[2]);
   if (argc < 5) return 2;
   HWND target = HandleOf(argv[2]), sender = HandleOf(argv[3]);
   // The arguments as the directive would read: the scenario language decodes them.

@@ -4,7 +4,10 @@
 //   melowisp-desk.exe --forge TARGET SENDER TAG HEX
 //   melowisp-desk.exe --forge TARGET SENDER TAG null COUNT
 // with the window handles in decimal (SENDER 0: the forging process's own
-// window) and TAG "ext" or a number.
+// window) and TAG "ext" or a number. A forged DDE poke of Melowisp's service
+// comes from
+//   melowisp-desk.exe --forge-dde HEX
+// HEX the text's bytes, poked as CF_TEXT in the system code page.
 #pragma once
 
 #include <functional>
@@ -24,7 +27,12 @@ HANDLE StartDeskAgain(const std::string& selfPath, const std::string& arguments,
 bool Forge(const std::string& selfPath, HWND target, HWND claimedSender, const scenario::CopyData& data,
            const std::function<void(double seconds)>& pump, std::string& error);
 
-// The forging process itself: argv as main has it, argv[1] "--forge".
+// The same for a poke of Melowisp's DDE service with the text (UTF-8).
+bool ForgeDde(const std::string& selfPath, const std::string& text, const std::function<void(double seconds)>& pump,
+              std::string& error);
+
+// The forging process itself: argv as main has it, argv[1] "--forge" or
+// "--forge-dde".
 int ForgeMain(int argc, char** argv);
 
 }  // namespace mw::desk

@@ -22,10 +22,13 @@ std::string SelfPath() {
   return std::string(path, n);
 }
 
+constexpr const char* kUsage = "usage: melowisp-desk.exe [--verbose] [--timing] [--program PATH] SCENARIO\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::strcmp(argv[1], "--forge") == 0) return mw::desk::ForgeMain(argc, argv);
+  if (argc >= 2 && (std::strcmp(argv[1], "--forge") == 0 || std::strcmp(argv[1], "--forge-dde") == 0))
+    return mw::desk::ForgeMain(argc, argv);
   if (argc >= 2 && std::strcmp(argv[1], "--flood") == 0) return mw::desk::QueryFloodMain(argc, argv);
   if (argc >= 3 && std::strcmp(argv[1], "--gallery") == 0) return mw::desk::DrawGallery(argv[2]);
   bool verbose = false, timing = false;
@@ -38,10 +41,16 @@ int main(int argc, char** argv) {
       timing = true;
     } else if (arg == "--program" && i + 1 < argc) {
       program = argv[++i];
+    } else if (arg.starts_with("-")) {
+      std::cerr << "melowisp-desk: "
+                << (arg == "--program" ? "--program needs the program's PATH" : "unknown option " + arg)
+                << "; the options are --verbose, --timing and --program PATH\n"
+                << kUsage;
+      return 2;
     } else if (file.empty()) {
       file = arg;
     } else {
-      std::cerr << "usage: melowisp-desk.exe [--verbose] [--timing] [--program PATH] SCENARIO\n";
+      std::cerr << "melowisp-desk: one scenario file at most (" << file << " and " << arg << " given)\n" << kUsage;
       return 2;
     }
   }

@@ -47,7 +47,11 @@ void SimDesktop::MakeAnsi(Hwnd hwnd) {
 void SimDesktop::SetWindowText(Hwnd hwnd, std::string_view utf8) {
   SimWindow* w = Window(hwnd);
   if (!w) return;
-  w->text = w->ansi ? platform::text::FromCodePage1252(platform::text::ToCodePage1252(utf8)) : std::string(utf8);
+  std::string text =
+      w->ansi ? platform::text::FromCodePage1252(platform::text::ToCodePage1252(utf8)) : std::string(utf8);
+  if (text == w->text) return;
+  w->text = std::move(text);
+  Invalidate(hwnd);  // a caption or a control's text is drawn anew
 }
 
 SimWindow* SimDesktop::Window(Hwnd hwnd) {
@@ -83,7 +87,19 @@ double SimDesktop::SecondsSinceMidnight() {
   return s < 0 ? s + 86400.0 : s;
 }
 
+void SimDesktop::DeliverPosted(Hwnd hwnd) {
+  std::vector<std::pair<Micros, std::uint64_t>> due;
+  for (const auto& [key, target] : posted_)
+    if (target == hwnd && key.first <= now_) due.push_back(key);
+  for (const auto& key : due) {
+    posted_.erase(key);
+    auto node = events_.extract(key);
+    if (node) node.mapped()();
+  }
+}
+
 void SimDesktop::RunFirstEvent() {
+  posted_.erase(events_.begin()->first);
   auto node = events_.extract(events_.begin());
   ++depth_;
   node.mapped()();
@@ -167,6 +183,7 @@ bool SimDesktop::PostMessage(Hwnd hwnd, std::uint32_t msg, WParam w, LParam l) {
   SimWindow* win = Window(hwnd);
   if (!win || win->refusePosts) return false;
   std::function<void()> deliver = [this, hwnd, msg, w, l] { Dispatch(hwnd, msg, w, l); };
+  posted_[{now_, sequence_}] = hwnd;  // the key At gives the event
   At(now_, [this, hwnd, deliver] {
     SimWindow* target = Window(hwnd);
     if (!target) return;
@@ -205,12 +222,19 @@ void SimDesktop::EnableWindow(Hwnd hwnd, bool enable) {
   }
   if (w->enabled == enable) return;
   w->enabled = enable;
+  Invalidate(hwnd);
   SendMessage(hwnd, wm::Enable, enable ? 1 : 0, 0);  // only a change is told
 }
 
 ProcessId SimDesktop::WindowProcess(Hwnd hwnd) {
   SimWindow* w = Window(hwnd);
   return w ? w->process : 0;
+}
+
+Hwnd SimDesktop::NextWindow(Hwnd after, std::string_view className) {
+  for (auto it = windows_.upper_bound(after); it != windows_.end(); ++it)
+    if (it->second.parent == 0 && SameClass(it->second.windowClass, className)) return it->first;
+  return 0;
 }
 
 std::string SimDesktop::ClassName(Hwnd hwnd, std::size_t bufferSize) {
@@ -330,6 +354,7 @@ Hwnd SimDesktop::CreateControl(Hwnd window, const platform::ControlSpec& spec) {
   w->height = spec.height;
   w->visible = true;
   w->captionColour = spec.captionColour;
+  w->mouseTransparent = spec.kind == K::Frame || spec.kind == K::Field;  // they take no clicks
   w->tabStop = spec.kind == K::Edit || spec.kind == K::Button;
   w->dpi = WindowDpi(window);
   return hwnd;
@@ -355,6 +380,7 @@ void SimDesktop::PlaceControl(Hwnd control, int x, int y, int width, int height,
   w->width = width;
   w->height = height;
   w->dpi = dpi;
+  Invalidate(control);  // moved and sized: the window system repaints it
   if (w->placed) {
     const auto placed = w->placed;
     placed(width, height, dpi);
@@ -368,6 +394,7 @@ void SimDesktop::MoveWindow(Hwnd window, const platform::WindowRect& outer) {
   w->y = outer.top;
   w->width = std::max(outer.right - outer.left, 0);
   w->height = std::max(outer.bottom - outer.top, 0);
+  Invalidate(window);  // its frame and controls, drawn at the new size
 }
 
 void SimDesktop::ChangeDpi(Hwnd window, int dpi) {
@@ -375,6 +402,7 @@ void SimDesktop::ChangeDpi(Hwnd window, int dpi) {
   if (!w || dpi <= 0) return;
   const int old = w->dpi;
   w->dpi = dpi;
+  Invalidate(window);  // the frame at the new scale
   // The rectangle the system suggests keeps the window's place and scales
   // its size (the simulated desktop's windows have no frame).
   auto scaled = [&](int length) { return static_cast<int>((static_cast<long long>(length) * dpi + old / 2) / old); };
@@ -383,6 +411,8 @@ void SimDesktop::ChangeDpi(Hwnd window, int dpi) {
                          reinterpret_cast<LParam>(&suggested));
 }
 
+// Every window is told, then every window is drawn again in the new
+// colours, as the system repaints all windows after a change of its colours.
 void SimDesktop::SetSystemScheme(platform::SystemScheme scheme) {
   platform::SetSimSystemScheme(scheme);
   std::vector<Hwnd> tops;
@@ -390,6 +420,165 @@ void SimDesktop::SetSystemScheme(platform::SystemScheme scheme) {
     if (w.parent == 0) tops.push_back(hwnd);
   for (Hwnd top : tops)
     if (SimWindow* w = Window(top); w && !w->hung) Dispatch(top, wm::SysColorChange, 0, 0);
+  for (Hwnd top : tops) InvalidateAll(top);
+}
+
+// --- the screen
+
+bool SimDesktop::Showing(Hwnd hwnd) {
+  for (const SimWindow* w = Window(hwnd); w; w = Window(w->parent)) {
+    if (!w->visible) return false;
+    if (w->parent == 0) return true;
+  }
+  return false;
+}
+
+// Only the program's windows and the windows that paint themselves are
+// drawn; the stand-ins show nothing.
+void SimDesktop::Invalidate(Hwnd hwnd) {
+  SimWindow* w = Window(hwnd);
+  if (!w || (w->process != kProgramProcess && !w->paintsItself)) return;
+  if (!w->paintsItself && w->parent) return Invalidate(Root(hwnd));
+  w->invalid = true;
+  if (w->paintQueued) return;
+  w->paintQueued = true;
+  At(now_, [this, hwnd] {
+    if (SimWindow* queued = Window(hwnd)) queued->paintQueued = false;
+    Paint(hwnd);
+  });
+}
+
+void SimDesktop::InvalidateAll(Hwnd hwnd) {
+  const SimWindow* w = Window(hwnd);
+  if (!w) return;
+  Invalidate(hwnd);
+  const std::vector<Hwnd> children = w->children;
+  for (Hwnd child : children) InvalidateAll(child);
+}
+
+// A hidden window keeps what waits for its paint; it paints once shown.
+void SimDesktop::Paint(Hwnd hwnd) {
+  SimWindow* w = Window(hwnd);
+  if (!w || !w->invalid || w->hung || !Showing(hwnd)) return;
+  w->invalid = false;
+  Dispatch(hwnd, wm::Paint, 0, 0);
+}
+
+void SimDesktop::UpdateWindow(Hwnd hwnd) { Paint(hwnd); }
+
+void SimDesktop::FinishPaints() {
+  // A paint may invalidate another window; the rounds end when none waits.
+  for (int round = 0; round < 8; ++round) {
+    std::vector<Hwnd> waiting;
+    for (const auto& [hwnd, w] : windows_)
+      if (w.invalid) waiting.push_back(hwnd);
+    bool painted = false;
+    for (Hwnd hwnd : waiting) {
+      const SimWindow* w = Window(hwnd);
+      if (!w || !w->invalid || w->hung || !Showing(hwnd)) continue;
+      Paint(hwnd);
+      painted = true;
+    }
+    if (!painted) return;
+  }
+}
+
+void SimDesktop::PutOnScreen(Hwnd hwnd, const platform::Image& pixels) {
+  if (SimWindow* w = Window(hwnd)) w->screen = pixels;
+}
+
+// --- the mouse
+
+void SimDesktop::MovePointer(Hwnd window, int x, int y) {
+  pointerAway_ = true;
+  if (const SimWindow* w = Window(window)) {
+    pointerAway_ = false;
+    pointerX_ = x;
+    pointerY_ = y;
+    for (const SimWindow* p = w; p; p = Window(p->parent)) {
+      pointerX_ += p->x;
+      pointerY_ += p->y;
+    }
+  }
+  QueueMouse(wm::MouseMove);
+}
+
+void SimDesktop::PressPointer(bool down) {
+  leftDown_ = down;
+  QueueMouse(down ? wm::LButtonDown : wm::LButtonUp);
+}
+
+Hwnd SimDesktop::WindowUnderPointer() {
+  if (pointerAway_) return 0;
+  // Whether the window, its parent's client area at (left, top) on the
+  // screen, holds the pointer.
+  auto holds = [this](Hwnd hwnd, int left, int top) {
+    const SimWindow* w = Window(hwnd);
+    const int x = pointerX_ - left - w->x, y = pointerY_ - top - w->y;
+    return x >= 0 && y >= 0 && x < w->width && y < w->height && (!w->shape || w->shape(x, y));
+  };
+  // The topmost windows first, then the one in front, then the rest.
+  std::vector<Hwnd> tops;
+  for (const auto& [hwnd, w] : windows_)
+    if (w.parent == 0 && w.visible && w.width > 0) tops.push_back(hwnd);
+  std::stable_sort(tops.begin(), tops.end(), [this](Hwnd a, Hwnd b) {
+    auto rank = [this](Hwnd h) { return Window(h)->topmost ? 0 : h == foreground_ ? 1 : 2; };
+    return rank(a) < rank(b);
+  });
+  for (Hwnd top : tops) {
+    if (!holds(top, 0, 0)) continue;
+    const SimWindow* t = Window(top);
+    for (Hwnd child : t->children) {
+      const SimWindow* c = Window(child);
+      if (c && c->visible && !c->mouseTransparent && holds(child, t->x, t->y)) return child;
+    }
+    return top;
+  }
+  return 0;
+}
+
+void SimDesktop::SetCapture(Hwnd hwnd) {
+  if (!Window(hwnd) || capture_ == hwnd) return;
+  const Hwnd old = capture_;
+  capture_ = hwnd;
+  if (SimWindow* o = Window(old); o && !o->hung) Dispatch(old, wm::CaptureChanged, 0, static_cast<LParam>(hwnd));
+}
+
+void SimDesktop::ReleaseCapture() {
+  const Hwnd old = capture_;
+  if (!old) return;
+  capture_ = 0;
+  if (SimWindow* o = Window(old); o && !o->hung) Dispatch(old, wm::CaptureChanged, 0, 0);
+}
+
+double SimDesktop::MessageSeconds() const {
+  return static_cast<double>(inputTime_ ? *inputTime_ : now_) / 1e6;
+}
+
+// The target is found when the message is handled, as the system finds it
+// when it hands the input over; the point is the target's client pixels.
+void SimDesktop::QueueMouse(std::uint32_t msg) {
+  const Micros made = now_;
+  const bool left = leftDown_;
+  At(now_, [this, msg, made, left] {
+    Hwnd target = capture_ ? capture_ : WindowUnderPointer();
+    SimWindow* t = Window(target);
+    if (!t || t->hung || !t->enabled) return;
+    if (msg == wm::LButtonDown && Root(target) != foreground_) Activate(Root(target));
+    t = Window(target);
+    if (!t) return;
+    int x = pointerX_, y = pointerY_;
+    for (const SimWindow* p = t; p; p = Window(p->parent)) {
+      x -= p->x;
+      y -= p->y;
+    }
+    if (pointerAway_) x = y = -32768;  // far from every window
+    const auto packed = static_cast<LParam>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
+                                            static_cast<std::uint16_t>(x));
+    inputTime_ = made;
+    Dispatch(target, msg, left ? wm::MkLButton : 0, packed);
+    inputTime_.reset();
+  });
 }
 
 // --- the keyboard focus
@@ -602,6 +791,9 @@ bool SimDesktop::TrayRequest(std::uint32_t message, const platform::TrayIconReco
     // The window system takes one icon per window and identifier.
     ok = record.cbSize != 0 && Window(record.hWnd) && !tray_.count(key);
     if (ok) tray_[key] = tip;
+  } else if (message == platform::kNimModify) {
+    ok = record.cbSize != 0 && tray_.count(key);
+    if (ok) tray_[key] = tip;
   } else if (message == platform::kNimDelete) {
     ok = tray_.erase(key) == 1;
   }
@@ -610,8 +802,8 @@ bool SimDesktop::TrayRequest(std::uint32_t message, const platform::TrayIconReco
 }
 
 // A hung notification area cannot start again: its icons stay.
-void SimDesktop::RestartTray() {
-  if (!trayHung_) tray_.clear();
+void SimDesktop::RestartTray(bool iconsGone) {
+  if (iconsGone && !trayHung_) tray_.clear();
   const std::uint32_t created = RegisterWindowMessage("TaskbarCreated");
   std::vector<Hwnd> tops;
   for (const auto& [hwnd, w] : windows_)
@@ -619,9 +811,12 @@ void SimDesktop::RestartTray() {
   for (Hwnd top : tops) PostMessage(top, created, 0, 0);
 }
 
-void SimDesktop::SetClipboardText(std::string_view text) {
+// Opened with a window, which then owns it, unless another program holds it.
+bool SimDesktop::SetClipboardText(Hwnd owner, std::string_view text) {
+  if (!Window(owner) || now_ < clipboardHeldUntil_) return false;
   clipboard_ = std::string(text);
   if (onClipboard) onClipboard(clipboard_);
+  return true;
 }
 
 void SimDesktop::DestroyWindow(Hwnd hwnd) {
@@ -637,6 +832,7 @@ void SimDesktop::DestroyWindow(Hwnd hwnd) {
   for (auto it = timers_.begin(); it != timers_.end();)
     it = it->first.first == hwnd ? timers_.erase(it) : std::next(it);
   if (foreground_ == hwnd) foreground_ = 0;
+  if (capture_ == hwnd) capture_ = 0;
   if (SimWindow* top = Window(Root(hwnd)); top && top->focus == hwnd) top->focus = 0;
   std::shared_ptr<void> attachment = std::move(w->attachment);  // let go of it after the record
   windows_.erase(hwnd);
@@ -684,6 +880,11 @@ LResult SimDesktop::DefWindowProc(Hwnd hwnd, std::uint32_t msg, WParam w, LParam
     case wm::Close:
       DestroyWindow(hwnd);
       return 0;
+    case wm::Paint:  // a top-level window the window system draws, its controls with it
+      if (win->parent == 0 && drawWindow)
+        if (std::optional<platform::Image> drawn = drawWindow(hwnd))
+          if (SimWindow* painted = Window(hwnd)) painted->screen = std::move(*drawn);
+      return 0;
     case wm::GetDlgCode:  // what the system's own controls want
       if (win->windowClass == "Edit") return wm::DlgcWantChars | wm::DlgcWantArrows | wm::DlgcHasSetSel;
       if (win->windowClass == "Static" || win->windowClass == "Button") return wm::DlgcStatic;
@@ -715,6 +916,7 @@ void SimDesktop::ShowWindow(Hwnd hwnd, bool show) {
     w = Window(hwnd);
     if (!w) return;
     w->visible = show;
+    if (show) InvalidateAll(hwnd);  // shown: the window system has it drawn again
     if (w->process == kProgramProcess && w->parent == 0 && onProgramWindow)
       onProgramWindow(hwnd, w->windowClass, show ? "shown" : "hidden");
   }
@@ -801,6 +1003,65 @@ void SimDesktop::RequestMediaSession(platform::MediaRequest request, std::int64_
   At(now_, [this, request, value] {
     if (onMediaRequest) onMediaRequest(request, value);
   });
+}
+
+// --- DDE: the program's server, and a program's poke to it
+
+bool SimDesktop::StartDdeServer(std::string_view service, std::string_view topic, platform::DdePokeHandler onPoke,
+                                platform::DdeEndHandler onEnd) {
+  ddeServer_ = DdeServer{std::string(service), std::string(topic), onPoke, onEnd, false, ++ddeGeneration_};
+  return true;
+}
+
+SimDesktop::DdeOutcome SimDesktop::PokeDde(Hwnd client, std::string_view service, std::string_view topic,
+                                           std::string_view item, bool text, std::string_view data,
+                                           std::function<void()> ended) {
+  // The window system compares the names without regard to case.
+  if (!ddeServer_ || ddeServer_->stopped || !SameClass(ddeServer_->service, service) ||
+      !SameClass(ddeServer_->topic, topic)) {
+    if (ended) ended();
+    return DdeOutcome::NoServer;
+  }
+  const std::uintptr_t conversation = ++lastConversation_;
+  platform::DdePoke poke;
+  poke.conversation = conversation;
+  poke.item = std::string(item);
+  poke.text = text;
+  poke.data = std::string(data.substr(0, data.find('\0')));
+  poke.partner = client;
+  const bool taken = ddeServer_->onPoke && ddeServer_->onPoke(poke);
+  At(now_, [this, conversation, generation = ddeServer_->generation, ended = std::move(ended)] {
+    // A server started anew meanwhile (a new program) knew nothing of it.
+    if (ddeServer_ && ddeServer_->generation == generation && ddeServer_->onEnd) ddeServer_->onEnd(conversation);
+    if (ended) ended();
+  });
+  return taken ? DdeOutcome::Taken : DdeOutcome::Refused;
+}
+
+// --- shared blocks
+
+platform::SharedBlockMade SimDesktop::CreateSharedBlock(std::string_view name, std::size_t size,
+                                                        platform::SharedBlock* block) {
+  if (blocks_.find(name) != blocks_.end()) return platform::SharedBlockMade::NameInUse;
+  std::vector<char>& bytes = blocks_.emplace(std::string(name), std::vector<char>(size, '\0')).first->second;
+  block->handle = ++lastBlockHandle_;
+  block->data = bytes.data();
+  block->size = size;
+  blockHandles_.emplace(block->handle, std::string(name));
+  return platform::SharedBlockMade::Made;
+}
+
+// The block goes with its last handle: the program's, here.
+void SimDesktop::CloseSharedBlock(const platform::SharedBlock& block) {
+  const auto named = blockHandles_.find(block.handle);
+  if (named == blockHandles_.end()) return;
+  blocks_.erase(named->second);
+  blockHandles_.erase(named);
+}
+
+std::vector<char>* SimDesktop::SharedBlockNamed(std::string_view name) {
+  const auto found = blocks_.find(name);
+  return found == blocks_.end() ? nullptr : &found->second;
 }
 
 }  // namespace mw::sim

@@ -72,9 +72,21 @@ struct SimWindow {
   bool captionColour = false;              // a field in the active-caption colour
   // A control that draws itself: its pixels, row by row, 0xBBGGRR each.
   std::function<std::vector<std::uint32_t>()> surface;
+  // What the screen shows of the window: its pixels as it last painted them
+  // (a window that paints itself) or as the window system last drew it,
+  // frame and controls (a top-level window); empty until its first paint.
+  // They change at a paint only, and a window paints only after part of it
+  // was invalidated.
+  platform::Image screen;
+  bool paintsItself = false;  // its paint (WM_PAINT) puts its own pixels on the screen
+  bool invalid = false;       // part of it waits to be painted again
+  bool paintQueued = false;   // its paint is among the events
   // A control with a window shape: whether its pixel (x, y) belongs to it
   // (none: every pixel does).
   std::function<bool(int x, int y)> shape;
+  // The mouse passes through it to the window behind (a frame, a field that
+  // takes no clicks), as the system's own do.
+  bool mouseTransparent = false;
 };
 
 class SimDesktop final : public platform::Desktop {
@@ -109,6 +121,10 @@ class SimDesktop final : public platform::Desktop {
   Micros Now() const { return now_; }
   // Handles every event up to the time t, then leaves the clock at t.
   void RunUntil(Micros t);
+  // Hands the window, now, what was posted to it and is due: as a window of
+  // another program would have taken it by the time a later message of the
+  // program's reaches a third.
+  void DeliverPosted(Hwnd hwnd);
   // The time of the next event, if any.
   std::optional<Micros> NextEventTime() const;
   void SetWallClock(int secondsSinceMidnight);
@@ -122,11 +138,15 @@ class SimDesktop final : public platform::Desktop {
   std::function<void(std::uint32_t message, std::string_view tip, bool ok)> onTray;
   std::function<void(std::string_view text)> onClipboard;
   const std::string& Clipboard() const { return clipboard_; }
+  // Another program holds the clipboard open for that long from now: no
+  // program can open it meanwhile.
+  void HoldClipboard(Micros howLong) { clipboardHeldUntil_ = now_ + howLong; }
   std::size_t TrayIcons() const { return tray_.size(); }
   // The notification area starts again (Explorer restarted): every icon is
   // gone, and every top-level window is posted the registered message
-  // "TaskbarCreated".
-  void RestartTray();
+  // "TaskbarCreated". After a change of the display's scale Explorer posts it
+  // too, every icon still there (iconsGone false).
+  void RestartTray(bool iconsGone);
   // The notification area stops answering, or answers again: the requests
   // that waited meanwhile are then taken in their order, but for those of a
   // window that has gone (its program ended, and with it the wait).
@@ -171,9 +191,65 @@ class SimDesktop final : public platform::Desktop {
   // an activation is given up after kMediaActivationTimeoutMs and tried
   // again.
   void SetMediaActivation(Micros takes);
+  // --- DDE, as a program on the desktop uses it: it connects to a service
+  // and topic, pokes text to an item and disconnects. The poke is taken or
+  // refused by the program's server at once; the disconnect comes as an
+  // event of its own right after it (the server hears of it, then `ended`
+  // runs), as the window system tells a server after its partner has gone
+  // on from the poke.
+  enum class DdeOutcome { Taken, Refused, NoServer };
+  DdeOutcome PokeDde(Hwnd client, std::string_view service, std::string_view topic, std::string_view item,
+                     bool text, std::string_view data, std::function<void()> ended);
+  // The shared block of that name, as a program that opens it by name sees
+  // it; null when there is none.
+  std::vector<char>* SharedBlockNamed(std::string_view name);
   // Called after each outermost event has been handled.
   std::function<void()> onEventDone;
   bool QuitRequested() const { return quit_; }
+
+  // --- the screen
+  // Part of the window must be painted again (InvalidateRect): its paint
+  // comes as an event of its own, after what is queued now. A control the
+  // window system draws is drawn with its top-level window, which is
+  // invalidated in its place.
+  void Invalidate(Hwnd hwnd);
+  // A paint the window waits for is done now (UpdateWindow).
+  void UpdateWindow(Hwnd hwnd);
+  // Every paint that waits is done now, as a real desktop does them at once
+  // when nothing else is queued.
+  void FinishPaints();
+  // In a window's paint: what the screen shows of it from now on.
+  void PutOnScreen(Hwnd hwnd, const platform::Image& pixels);
+  // The window system's drawing of a top-level window at its paint: frame,
+  // caption bar and the controls it draws itself (the desk that stages the
+  // desktop supplies it); nullopt: nothing shows.
+  std::function<std::optional<platform::Image>(Hwnd)> drawWindow;
+  // The window and every window within it are invalidated, as the window
+  // system does when it shows them again (a new scheme, say).
+  void InvalidateAll(Hwnd hwnd);
+
+  // --- the mouse, as the user's pointer and left button reach the windows
+  // The pointer moves to (x, y) of the window's client area, or away from
+  // every window the desktop places (window 0). The window that holds the
+  // capture, or else the window under the pointer, takes the move, as an
+  // event of its own.
+  void MovePointer(Hwnd window, int x, int y);
+  // The left button goes down or up where the pointer is. A press on a
+  // window of a program that is not in front activates that window first,
+  // as a click does.
+  void PressPointer(bool down);
+  // The window under the pointer: the topmost shown window whose place holds
+  // it, then the first of its controls (in z-order) that holds it within its
+  // shape and lets the mouse through to nothing behind; 0 when away.
+  Hwnd WindowUnderPointer();
+  // The mouse capture: the window that takes every mouse message until it
+  // lets go, each change told to the window that had it (WM_CAPTURECHANGED).
+  void SetCapture(Hwnd hwnd);
+  void ReleaseCapture();
+  Hwnd Capture() const { return capture_; }
+  // When the message being handled was made: a mouse message's time is when
+  // the user moved or pressed; any other's, the clock now.
+  double MessageSeconds() const;
 
   // --- the keyboard, as the user's keys reach it
   struct KeyStroke {
@@ -209,6 +285,7 @@ class SimDesktop final : public platform::Desktop {
   bool PostMessage(Hwnd, std::uint32_t msg, WParam, LParam) override;
   void EnableWindow(Hwnd, bool enable) override;
   ProcessId WindowProcess(Hwnd) override;
+  Hwnd NextWindow(Hwnd after, std::string_view className) override;
   std::string ClassName(Hwnd, std::size_t bufferSize) override;
   std::string WindowCaption(Hwnd, std::size_t bufferSize) override;
   std::string FromSystemCodePage(std::string_view bytes) override;
@@ -243,13 +320,21 @@ class SimDesktop final : public platform::Desktop {
   void MessageBox(Hwnd owner, std::string_view text, std::string_view title) override;
   bool NotifyIcon(std::uint32_t message, const platform::TrayIconRecord& record) override;
   std::uintptr_t ProgramIcon() override { return 0x1C0; }
-  void SetClipboardText(std::string_view text) override;
+  bool SetClipboardText(Hwnd owner, std::string_view text) override;
   void SetTimer(Hwnd, unsigned id, unsigned intervalMs) override;
   void KillTimer(Hwnd, unsigned id) override;
   platform::MediaSession CurrentMediaSession() override;
   // The first look takes no time: it sees what is up at once.
   void AwaitMediaSessions(double) override { MediaManagerUp(); }
   void RequestMediaSession(platform::MediaRequest request, std::int64_t value) override;
+  bool StartDdeServer(std::string_view service, std::string_view topic, platform::DdePokeHandler onPoke,
+                      platform::DdeEndHandler onEnd) override;
+  void StopDdeServer() override {
+    if (ddeServer_) ddeServer_->stopped = true;
+  }
+  platform::SharedBlockMade CreateSharedBlock(std::string_view name, std::size_t size,
+                                              platform::SharedBlock* block) override;
+  void CloseSharedBlock(const platform::SharedBlock& block) override;
   double MonotonicSeconds() override { return static_cast<double>(now_) / 1e6; }
   double SecondsSinceMidnight() override;
   void PumpEvents(double until) override;
@@ -268,6 +353,10 @@ class SimDesktop final : public platform::Desktop {
   // Whether the session manager is up now; the first call asks for it.
   bool MediaManagerUp();
   LResult Dispatch(Hwnd, std::uint32_t msg, WParam, LParam);
+  // The window and all its parents are shown.
+  bool Showing(Hwnd hwnd);
+  // The window's paint, if it still waits for one and is shown.
+  void Paint(Hwnd hwnd);
   void RunFirstEvent();
   Hwnd Root(Hwnd hwnd);
   Hwnd CreateProgramWindow(const char* windowClass, std::string_view caption, int widthTwips, int heightTwips,
@@ -281,11 +370,21 @@ class SimDesktop final : public platform::Desktop {
   void MakeFocus(Hwnd top, Hwnd focus);
   std::int16_t shiftState_ = 0;
   char16_t highSurrogate_ = 0;  // the first half of a character typed with Alt
+  // A mouse message for the window under the pointer (or the capture), made now.
+  void QueueMouse(std::uint32_t msg);
+  // The pointer on the screen: the client areas of the top-level windows
+  // stand at their places (x, y); away, it is over no window of the desktop.
+  bool pointerAway_ = true;
+  int pointerX_ = 0, pointerY_ = 0;
+  bool leftDown_ = false;
+  Hwnd capture_ = 0;
+  std::optional<Micros> inputTime_;  // the time of the mouse message being handled
 
   Micros now_ = 0;
   double wallAtZero_ = 12 * 3600.0;
   std::uint64_t sequence_ = 0;
   std::map<std::pair<Micros, std::uint64_t>, std::function<void()>> events_;
+  std::map<std::pair<Micros, std::uint64_t>, Hwnd> posted_;  // the events that deliver a posted message, by target
   std::map<Hwnd, SimWindow> windows_;
   Hwnd nextHwnd_ = 0x100;
   Hwnd foreground_ = 0;
@@ -305,6 +404,7 @@ class SimDesktop final : public platform::Desktop {
   std::vector<std::pair<std::uint32_t, platform::TrayIconRecord>> trayWaiting_;
   unsigned doubleClickMs_ = 500;
   std::string clipboard_;
+  Micros clipboardHeldUntil_ = 0;
   struct MediaManager {
     bool asked = false, up = false;
     Micros attemptAt = 0;                // when the present activation began, or begins
@@ -312,6 +412,20 @@ class SimDesktop final : public platform::Desktop {
     int failures = 0;
     Micros takes = 0;  // what an activation beginning now takes
   } mediaManager_;
+  struct DdeServer {
+    std::string service, topic;
+    platform::DdePokeHandler onPoke = nullptr;
+    platform::DdeEndHandler onEnd = nullptr;
+    bool stopped = false;  // it takes no new conversation
+    std::uint64_t generation = 0;
+  };
+  std::optional<DdeServer> ddeServer_;
+  std::uintptr_t lastConversation_ = 0;
+  std::uint64_t ddeGeneration_ = 0;
+  // The shared blocks, by name, and the names of the handles given out.
+  std::map<std::string, std::vector<char>, std::less<>> blocks_;
+  std::map<std::uintptr_t, std::string> blockHandles_;
+  std::uintptr_t lastBlockHandle_ = 0;
   int depth_ = 0;
   bool quit_ = false;
 };

@@ -18,15 +18,15 @@ namespace {
 constexpr unsigned kOverTimerId = 1;
 constexpr unsigned kOverTimerMs = 3;
 
-struct FacetButtonWindow final : button::ButtonSite {
+struct FacetButtonWindow final : button::ButtonSite, private button::MouseWindow {
   FacetButtonWindow(SimDesktop& d, Hwnd parentWindow, const platform::ControlSpec& spec)
       : desk(d),
         parent(parentWindow),
         id(spec.id),
         button(canvas, this),
-        input(button, [this] { return SimDoubleClick(desk, window); }) {
+        input(button, [this] { return SimDoubleClick(desk, window); }, this) {
     window = desk.CreateSimWindow("facetButton", spec.text, parent, kProgramProcess,
-                                  [this](Hwnd, std::uint32_t msg, WParam w, LParam) { return Handle(msg, w); });
+                                  [this](Hwnd, std::uint32_t msg, WParam w, LParam l) { return Handle(msg, w, l); });
     Registry()[window] = this;
     SimWindow* self = desk.Window(window);
     self->id = spec.id;
@@ -48,6 +48,7 @@ struct FacetButtonWindow final : button::ButtonSite {
       return true;
     };
     self->surface = [this] { return canvas.Pixels().pixels; };
+    self->paintsItself = true;
     self->shape = [this](int x, int y) {
       const platform::Region& region = button.State().buttonRegion;
       return region.width == 0 || region.Contains(x, y);
@@ -69,7 +70,11 @@ struct FacetButtonWindow final : button::ButtonSite {
     return buttons;
   }
 
-  std::optional<LResult> Handle(std::uint32_t msg, WParam w) {
+  // A point of the client area is over the button when its shape holds it.
+  bool PointInside(int x, int y) const { return button.State().buttonRegion.Contains(x, y); }
+
+  std::optional<LResult> Handle(std::uint32_t msg, WParam w, LParam l) {
+    const int x = static_cast<std::int16_t>(l & 0xFFFF), y = static_cast<std::int16_t>((l >> 16) & 0xFFFF);
     if (msg == wm::ButtonClick) {  // a press and release of the left button at the centre
       const int cx = canvas.Width() / 2, cy = canvas.Height() / 2;
       const bool inside = button.State().buttonRegion.Contains(cx, cy);
@@ -78,8 +83,23 @@ struct FacetButtonWindow final : button::ButtonSite {
       return 0;
     }
     switch (msg) {
+      case wm::Paint:  // the surface, as it stands, is what the screen shows
+        desk.PutOnScreen(window, canvas.Pixels());
+        return 0;
       case wm::Timer:
         if (w == kOverTimerId) button.OnOverTimer();
+        return 0;
+      // The user's mouse, as the Windows desktop's button window takes it.
+      case wm::MouseMove: input.PointerMoved(x, y, PointInside(x, y), desk.ShiftState()); return 0;
+      case wm::LButtonDown:
+        input.MousePressed(button::kLeftButton, x, y, PointInside(x, y), desk.MessageSeconds(), desk.ShiftState());
+        return 0;
+      case wm::LButtonUp:
+        input.MouseReleased(button::kLeftButton, x, y, PointInside(x, y), desk.ShiftState());
+        if (input.HeldButtons() == 0 && desk.Capture() == window) desk.ReleaseCapture();
+        return 0;
+      case wm::CaptureChanged:
+        if (static_cast<Hwnd>(l) != window) input.CaptureLost();
         return 0;
       case wm::KeyDown: input.KeyPressed(static_cast<std::int16_t>(w), desk.ShiftState()); return 0;
       case wm::KeyUp: input.KeyReleased(static_cast<std::int16_t>(w), desk.ShiftState()); return 0;
@@ -101,10 +121,28 @@ struct FacetButtonWindow final : button::ButtonSite {
     else
       desk.KillTimer(window, kOverTimerId);
   }
-  void CaptureMouse() override { input.Capture(); }
+  void CaptureMouse() override {
+    desk.SetCapture(window);
+    input.Capture();
+  }
+  bool PointerOverWindow() const override { return desk.WindowUnderPointer() == window; }
+  void SurfaceChanged() override { desk.Invalidate(window); }
+  void RefreshSurface() override {
+    desk.Invalidate(window);
+    desk.UpdateWindow(window);
+  }
   int ScreenDpi() const override { return canvas.Dpi(); }
   void MoveFocus(bool forward) override {
     if (const Hwnd next = desk.NextTabStop(parent, window, !forward)) desk.SetFocus(next);
+  }
+
+  // --- MouseWindow: the focus and the capture for the user's mouse
+  void TakeFocus() override {
+    if (desk.FocusedWindow() != window) desk.SetFocus(window);
+  }
+  void TakeCapture() override { desk.SetCapture(window); }
+  void ReleaseCapture() override {
+    if (desk.Capture() == window) desk.ReleaseCapture();
   }
 
   SimDesktop& desk;

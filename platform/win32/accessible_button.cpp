@@ -215,7 +215,8 @@ class AccessibleButton final : public IAccessible {
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     if (!button_) return CO_E_OBJNOTCONNECTED;
     if (!IsSelf(child)) return E_INVALIDARG;
-    return PostMessageW(hwnd_, AccessiblePressMessage(), 0, 0) ? S_OK : E_FAIL;
+    const UINT press = AccessiblePressMessage();
+    return press != 0 && PostMessageW(hwnd_, press, 0, 0) ? S_OK : E_FAIL;
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }

@@ -34,16 +34,24 @@ std::int16_t ShiftState() {
   return shift;
 }
 
-double Seconds() { return GetTickCount() / 1000.0; }
+// The system's clock in seconds, without the wrap of its 32-bit count.
+double Seconds() { return static_cast<double>(GetTickCount64()) / 1000.0; }
 
-class ButtonWindow final : public button::ButtonSite {
+// When the message being handled was put in the queue, on the same clock: a
+// press is timed by when the user made it, however late it is handled.
+double MessageSeconds() {
+  const DWORD age = GetTickCount() - static_cast<DWORD>(GetMessageTime());
+  return (static_cast<double>(GetTickCount64()) - static_cast<double>(age)) / 1000.0;
+}
+
+class ButtonWindow final : public button::ButtonSite, private button::MouseWindow {
  public:
   ButtonWindow(HWND parent, int id, ButtonWatcher* watcher)
       : parent_(parent),
         id_(id),
         watcher_(watcher),
         button_(canvas_, this),
-        input_(button_, [this] { return DoubleClick(); }) {
+        input_(button_, [this] { return DoubleClick(); }, this) {
     canvas_.SetDpi(WindowDpi(parent));
   }
 
@@ -112,7 +120,9 @@ class ButtonWindow final : public button::ButtonSite {
   // Screen readers: the object for WM_GETOBJECT, and "Press".
   std::optional<LRESULT> AnswerReader(UINT msg, WPARAM w, LPARAM l) {
     if (msg == WM_GETOBJECT && access_) return access_->Answer(w, l);
-    if (msg == AccessiblePressMessage()) {
+    // A message the system did not register is never taken for it (0 is
+    // WM_NULL).
+    if (msg == AccessiblePressMessage() && msg != 0) {
       button_.OnAccessKey();
       return 0;
     }
@@ -170,14 +180,14 @@ class ButtonWindow final : public button::ButtonSite {
       }
       case WM_ERASEBKGND: return 1;
       case WM_MOUSEMOVE: input_.PointerMoved(x, y, PointInside(x, y), ShiftState()); return 0;
+      // The focus, then the capture, are the input's to take and let go
+      // (MouseWindow below).
       case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
-        SetCapture(hwnd);
-        if (GetFocus() != hwnd) SetFocus(hwnd);
-        input_.ButtonPressed(Which(msg), x, y, PointInside(x, y), Seconds(), ShiftState());
+        input_.MousePressed(Which(msg), x, y, PointInside(x, y), MessageSeconds(), ShiftState());
         return 0;
       case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP:
-        input_.ButtonReleased(Which(msg), x, y, PointInside(x, y), ShiftState());
-        if (input_.HeldButtons() == 0 && GetCapture() == hwnd) ReleaseCapture();
+        input_.MouseReleased(Which(msg), x, y, PointInside(x, y), ShiftState());
+        if (!gone_ && input_.HeldButtons() == 0 && GetCapture() == hwnd) ReleaseCapture();
         return 0;
       // The capture taken away in the middle of a press: by another window,
       // or by the system cancelling a mode (whose default answer lets the
@@ -189,7 +199,9 @@ class ButtonWindow final : public button::ButtonSite {
       case WM_CANCELMODE: input_.CaptureLost(); break;
       case BM_CLICK: {  // a press and release of the left button at the centre
         const int cx = canvas_.Width() / 2, cy = canvas_.Height() / 2;
-        input_.ButtonPressed(1, cx, cy, PointInside(cx, cy), Seconds(), 0);
+        // Posted, it is timed as a press by when it was posted; sent, it
+        // has no time of its own but now.
+        input_.ButtonPressed(1, cx, cy, PointInside(cx, cy), InSendMessage() ? Seconds() : MessageSeconds(), 0);
         input_.ButtonReleased(1, cx, cy, PointInside(cx, cy), 0);
         return 0;
       }
@@ -256,6 +268,10 @@ class ButtonWindow final : public button::ButtonSite {
     if (watcher_) watcher_->FocusMoves(forward);
     if (HWND next = NextTabStop(parent_, hwnd, !forward)) SetFocus(next);
   }
+  // The window paints the surface when the system next asks (WM_PAINT).
+  void SurfaceChanged() override {
+    if (hwnd) InvalidateRect(hwnd, nullptr, FALSE);
+  }
   void RefreshSurface() override {
     if (!hwnd) return;
     InvalidateRect(hwnd, nullptr, FALSE);
@@ -270,6 +286,17 @@ class ButtonWindow final : public button::ButtonSite {
   }
 
  private:
+  // --- MouseWindow: the focus and the capture for the user's mouse
+  void TakeFocus() override {
+    if (hwnd && GetFocus() != hwnd) SetFocus(hwnd);
+  }
+  void TakeCapture() override {
+    if (hwnd) SetCapture(hwnd);
+  }
+  void ReleaseCapture() override {
+    if (hwnd && GetCapture() == hwnd) ::ReleaseCapture();
+  }
+
   // The user's double-click time, and the system's rectangle at the
   // window's scale.
   button::DoubleClickLimits DoubleClick() const {

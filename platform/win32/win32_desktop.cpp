@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include "platform/text.h"
+#include "platform/win32/dde_server.h"
 #include "platform/win32/dialog_keys.h"
 #include "platform/win32/gdi/system_contrast.h"
 #include "platform/win32/gdi/window_pixels.h"
@@ -46,7 +47,7 @@ HICON SmallProgramIcon() {
   return icon;
 }
 
-// The program icon as the notification area shows it for a window at `dpi`:
+// The program icon as the notification area shows it at `dpi`:
 // its small-icon size at that scale (16 pixels at 100 %, 20 at 125 %, 24 at
 // 150 %, 32 at 200 %). At the system's own scale the common controls pick
 // or scale down the best image (LoadIconMetric, looked up at run time); at
@@ -77,6 +78,27 @@ HICON TrayIcon(int dpi) {
   return icon;
 }
 
+// The scale of the monitor the notification area is on (the primary
+// monitor, where it stands unless the user moved it, when there is none).
+// On the monitor of the icon's window it is the scale that window was last
+// told, which is its monitor's; on another monitor, that monitor's own
+// (GetDpiForMonitor, Windows 8.1 and later, looked up at run time), else the
+// screen's.
+int TaskbarDpi(HWND window) {
+  HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+  const HMONITOR monitor = taskbar ? MonitorFromWindow(taskbar, MONITOR_DEFAULTTOPRIMARY)
+                                   : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+  if (window && MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST) == monitor) return win32::WindowDpi(window);
+  using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  static const auto getDpiForMonitor =
+      SystemFunction<GetDpiForMonitorFn>(LoadSystemLibrary(L"shcore.dll"), "GetDpiForMonitor");
+  constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+  UINT x = 0, y = 0;
+  if (getDpiForMonitor && SUCCEEDED(getDpiForMonitor(monitor, kEffectiveDpi, &x, &y)) && x > 0)
+    return static_cast<int>(x);
+  return win32::ScreenDpi();
+}
+
 // Every program window has this procedure; it hands each message to the
 // last procedure of the window's chain.
 constexpr const char* kCaptionColour = "mw.captioncolour";
@@ -90,16 +112,20 @@ bool FieldsHighContrast(bool readAgain = false) {
   return on;
 }
 
-// The window's picture of itself, painted up to date (picture_query.h): a
-// PictureHeader, then the rows.
+// The window's picture of itself, as the screen shows it (picture_query.h):
+// a PictureHeader, then the rows.
 std::vector<std::uint8_t> TakePicture(HWND hwnd) {
-  RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  const platform::PixelRows rows = platform::CopyWholeWindowPixels(hwnd);
+  const platform::PixelRows rows = platform::TakeScreenPicture(hwnd);
   const PictureHeader header{rows.width, rows.height};
   std::vector<std::uint8_t> data(sizeof header + rows.bytes.size());
   std::memcpy(data.data(), &header, sizeof header);
   if (!rows.bytes.empty()) std::memcpy(data.data() + sizeof header, rows.bytes.data(), rows.bytes.size());
   return data;
+}
+
+BOOL CALLBACK RepaintCaptionField(HWND child, LPARAM) {
+  if (GetPropA(child, kCaptionColour)) InvalidateRect(child, nullptr, TRUE);
+  return TRUE;
 }
 
 LRESULT CALLBACK Trampoline(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
@@ -114,7 +140,12 @@ LRESULT CALLBACK Trampoline(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
   }
-  if (msg == WM_SYSCOLORCHANGE || msg == WM_SETTINGCHANGE) FieldsHighContrast(true);
+  if (msg == WM_SYSCOLORCHANGE || msg == WM_SETTINGCHANGE) {
+    FieldsHighContrast(true);
+    // The fields' colour is given at their painting (above): a field painted
+    // before the change shows its old colour until it is painted again.
+    EnumChildWindows(hwnd, RepaintCaptionField, 0);
+  }
   auto& chains = Win32Desktop::Chains();
   auto it = chains.find(W(hwnd));
   if (it == chains.end()) return DefWindowProcW(hwnd, msg, w, l);
@@ -142,6 +173,10 @@ Win32Desktop::Win32Desktop() {
   QueryPerformanceFrequency(&frequency);
   ticksPerSecond_ = static_cast<double>(frequency.QuadPart);
 }
+
+// The DDE library is let go of with the desktop, at the program's end: the
+// closing word's reply may still wait for its conversation to end.
+Win32Desktop::~Win32Desktop() { win32::EndDdeServer(); }
 
 Hwnd Win32Desktop::FindWindow(std::string_view className) {
   const std::string name(className);
@@ -266,6 +301,11 @@ platform::ProcessId Win32Desktop::WindowProcess(Hwnd hwnd) {
   DWORD process = 0;
   GetWindowThreadProcessId(H(hwnd), &process);
   return process;
+}
+
+Hwnd Win32Desktop::NextWindow(Hwnd after, std::string_view className) {
+  const std::string name(className);
+  return W(FindWindowExA(nullptr, H(after), name.c_str(), nullptr));
 }
 
 std::string Win32Desktop::ClassName(Hwnd hwnd, std::size_t bufferSize) {
@@ -418,7 +458,7 @@ bool Win32Desktop::NotifyIcon(std::uint32_t message, const platform::TrayIconRec
   data.uCallbackMessage = record.uCallbackMessage;
   data.hIcon = reinterpret_cast<HICON>(record.hIcon);
   if (record.hIcon == ProgramIcon())
-    if (HICON small = TrayIcon(win32::WindowDpi(H(record.hWnd)))) data.hIcon = small;
+    if (HICON small = TrayIcon(TaskbarDpi(H(record.hWnd)))) data.hIcon = small;
   // The record's tip is UTF-8 ended by a zero byte within its field; wide, it
   // takes no more units than it had bytes.
   const std::wstring tip = Wide(std::string_view(record.szTip, ::strnlen(record.szTip, sizeof record.szTip)));
@@ -455,11 +495,13 @@ void PutOnClipboard(UINT format, const T* data, std::size_t count) {
 }  // namespace
 
 // The text goes on as Unicode, and in the system code page beside it for
-// programs that read only that form. Emptying the clipboard waits for its
-// last owner to let it go (WM_DESTROYCLIPBOARD): the worker waits.
-void Win32Desktop::SetClipboardText(std::string_view text) {
-  clipboardCalls_.Run([wide = Wide(text), ansi = ToSystemCodePage(text)] {
-    if (!OpenClipboard(nullptr)) return false;
+// programs that read only that form. Opened with no window, the clipboard
+// would have no owner once emptied, and the data would not go on. Emptying
+// it waits for its last owner to let it go (WM_DESTROYCLIPBOARD): the
+// worker waits.
+bool Win32Desktop::SetClipboardText(Hwnd owner, std::string_view text) {
+  return clipboardCalls_.Run([owner, wide = Wide(text), ansi = ToSystemCodePage(text)] {
+    if (!OpenClipboard(H(owner))) return false;
     EmptyClipboard();
     PutOnClipboard(CF_UNICODETEXT, wide.data(), wide.size());
     PutOnClipboard(CF_TEXT, ansi.data(), ansi.size());
@@ -525,6 +567,45 @@ void Win32Desktop::SetTimer(Hwnd hwnd, unsigned id, unsigned intervalMs) {
 }
 
 void Win32Desktop::KillTimer(Hwnd hwnd, unsigned id) { ::KillTimer(H(hwnd), id); }
+
+bool Win32Desktop::StartDdeServer(std::string_view service, std::string_view topic, platform::DdePokeHandler onPoke,
+                                  platform::DdeEndHandler onEnd) {
+  return win32::StartDdeServer(service, topic, onPoke, onEnd);
+}
+
+void Win32Desktop::StopDdeServer() { win32::StopDdeServer(); }
+
+// A file mapping on the paging file, in the session's namespace, where the
+// programs of the user's desktop find it by name. A name that exists already
+// (a mapping, or any other object of that name) is another program's.
+platform::SharedBlockMade Win32Desktop::CreateSharedBlock(std::string_view name, std::size_t size,
+                                                          platform::SharedBlock* block) {
+  const std::wstring wide = Wide(name);
+  SetLastError(ERROR_SUCCESS);
+  HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, static_cast<DWORD>(size),
+                                      wide.c_str());
+  const DWORD error = GetLastError();
+  if (!mapping) return error == ERROR_INVALID_HANDLE ? platform::SharedBlockMade::NameInUse : platform::SharedBlockMade::Failed;
+  if (error == ERROR_ALREADY_EXISTS) {
+    CloseHandle(mapping);
+    return platform::SharedBlockMade::NameInUse;
+  }
+  void* view = MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, size);
+  if (!view) {
+    CloseHandle(mapping);
+    return platform::SharedBlockMade::Failed;
+  }
+  block->handle = reinterpret_cast<std::uintptr_t>(mapping);
+  block->data = static_cast<char*>(view);
+  block->size = size;
+  return platform::SharedBlockMade::Made;
+}
+
+void Win32Desktop::CloseSharedBlock(const platform::SharedBlock& block) {
+  if (!block.handle) return;
+  UnmapViewOfFile(block.data);
+  CloseHandle(reinterpret_cast<HANDLE>(block.handle));
+}
 
 double Win32Desktop::MonotonicSeconds() {
   LARGE_INTEGER now;

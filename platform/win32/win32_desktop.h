@@ -19,6 +19,9 @@ using platform::WParam;
 class Win32Desktop final : public platform::Desktop {
  public:
   Win32Desktop();
+  ~Win32Desktop() override;
+  Win32Desktop(const Win32Desktop&) = delete;
+  Win32Desktop& operator=(const Win32Desktop&) = delete;
 
   Hwnd FindWindow(std::string_view className) override;
   Hwnd FindChild(Hwnd parent, Hwnd after, std::string_view className) override;
@@ -28,6 +31,7 @@ class Win32Desktop final : public platform::Desktop {
   bool PostMessage(Hwnd, std::uint32_t msg, WParam, LParam) override;
   void EnableWindow(Hwnd, bool enable) override;
   platform::ProcessId WindowProcess(Hwnd) override;
+  Hwnd NextWindow(Hwnd after, std::string_view className) override;
   std::string ClassName(Hwnd, std::size_t bufferSize) override;
   std::string WindowCaption(Hwnd, std::size_t bufferSize) override;
   std::string FromSystemCodePage(std::string_view bytes) override;
@@ -58,7 +62,7 @@ class Win32Desktop final : public platform::Desktop {
   void MessageBox(Hwnd owner, std::string_view text, std::string_view title) override;
   bool NotifyIcon(std::uint32_t message, const platform::TrayIconRecord& record) override;
   std::uintptr_t ProgramIcon() override;
-  void SetClipboardText(std::string_view text) override;
+  bool SetClipboardText(Hwnd owner, std::string_view text) override;
   void SetTimer(Hwnd, unsigned id, unsigned intervalMs) override;
   void KillTimer(Hwnd, unsigned id) override;
   platform::MediaSession CurrentMediaSession() override { return media_.Current(); }
@@ -66,6 +70,12 @@ class Win32Desktop final : public platform::Desktop {
   void RequestMediaSession(platform::MediaRequest request, std::int64_t value) override {
     media_.Request(request, value);
   }
+  bool StartDdeServer(std::string_view service, std::string_view topic, platform::DdePokeHandler onPoke,
+                      platform::DdeEndHandler onEnd) override;
+  void StopDdeServer() override;
+  platform::SharedBlockMade CreateSharedBlock(std::string_view name, std::size_t size,
+                                              platform::SharedBlock* block) override;
+  void CloseSharedBlock(const platform::SharedBlock& block) override;
   double MonotonicSeconds() override;
   double SecondsSinceMidnight() override;
   void PumpEvents(double until) override;

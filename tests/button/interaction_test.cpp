@@ -15,7 +15,9 @@ using Events = std::vector<std::string>;
 // A shown Standard3D button of 75 x 23 with a pointer, a clock and the
 // hover timer, as a desktop gives them.
 struct Pointer : testing::ButtonOnCanvas {
-  Pointer() : input(button, [this] { return doubleClick; }) { site.onClick = [this] { faceAtClick = Face(); }; }
+  explicit Pointer(MouseWindow* window = nullptr) : input(button, [this] { return doubleClick; }, window) {
+    site.onClick = [this] { faceAtClick = Face(); };
+  }
 
   bool Down() const { return button.State().lastState == kStateDown; }
   std::string Face() const {
@@ -102,14 +104,21 @@ TEST(Interaction, DoubleClickFollowsTheUsersTimeAndRectangle) {
   } cases[] = {
       {"the defaults, at their time", {}, 0.5, 0, 0, true},
       {"the defaults, a little late", {}, 0.501, 0, 0, false},
-      {"the defaults, at the rectangle's edge", {}, 0.1, 2, -2, true},
-      {"the defaults, beyond its edge", {}, 0.1, 3, 0, false},
-      {"the defaults, beyond its edge downwards", {}, 0.1, 0, 3, false},
+      // Four pixels wide and high: two before the first press, the first
+      // press itself and one after.
+      {"the defaults, at the rectangle's top left pixel", {}, 0.1, -2, -2, true},
+      {"the defaults, at its bottom right pixel", {}, 0.1, 1, 1, true},
+      {"the defaults, beyond its right edge", {}, 0.1, 2, 0, false},
+      {"the defaults, beyond its bottom edge", {}, 0.1, 0, 2, false},
+      {"the defaults, beyond its left edge", {}, 0.1, -3, 0, false},
       {"slowed to 900 ms", {0.9, 4, 4}, 0.7, 0, 0, true},
       {"quickened to 200 ms", {0.2, 4, 4}, 0.3, 0, 0, false},
-      {"the rectangle of a window at 200 %", {0.5, 8, 8}, 0.1, 4, 4, true},
-      {"beyond that rectangle", {0.5, 8, 8}, 0.1, 5, 0, false},
-      {"a rectangle wider than high", {0.5, 10, 2}, 0.1, 5, 2, false},
+      {"the rectangle of a window at 200 %", {0.5, 8, 8}, 0.1, -4, 3, true},
+      {"beyond that rectangle", {0.5, 8, 8}, 0.1, 4, 0, false},
+      {"an odd side, five pixels at 125 %", {0.5, 5, 5}, 0.1, 2, -2, true},
+      {"beyond the odd side", {0.5, 5, 5}, 0.1, 3, 0, false},
+      {"a rectangle wider than high", {0.5, 10, 2}, 0.1, 4, 1, false},
+      {"within the wide one", {0.5, 10, 2}, 0.1, -5, -1, true},
   };
   for (const auto& c : cases) {
     Pointer t;
@@ -186,6 +195,89 @@ TEST(Interaction, ALostCaptureWithNothingHeldChangesNothing) {
   t.Press();
   t.Release();
   EXPECT_EQ(t.Take(), (Events{"MouseDown 1 0 0 0", "MouseUp 1 0 10 5"})) << "a double click still";
+}
+
+// The window of a button under the user's mouse, as the window system
+// serves it: it notes what the input asks of it among the button's events,
+// and tells the input of a capture it lets go, as the system does.
+struct UsersWindow : MouseWindow {
+  Pointer* t = nullptr;
+  bool captured = false;
+  void TakeFocus() override {
+    t->site.events.push_back("focus taken");
+    t->input.FocusGained();
+  }
+  void TakeCapture() override {
+    t->site.events.push_back("capture taken");
+    captured = true;
+  }
+  void ReleaseCapture() override {
+    t->site.events.push_back("capture let go");
+    captured = false;
+    t->input.CaptureLost();
+  }
+};
+
+// The user's mouse: the window takes the focus, then the capture, at the
+// first press, and lets the capture go when the last button comes up,
+// before the release's events and the click (nothing the click opens starts
+// under the capture); the change of capture it is told of then changes
+// nothing.
+TEST(Interaction, TheUsersMouseTakesTheFocusThenTheCaptureAndLetsItGoBeforeTheClick) {
+  const struct {
+    const char* name;
+    std::function<void(Pointer&, UsersWindow&)> act;
+    Events events;
+  } cases[] = {
+      {"a click",
+       [](Pointer& t, UsersWindow&) {
+         t.input.MousePressed(kLeftButton, t.x, t.y, true, t.seconds);
+         t.input.MouseReleased(kLeftButton, t.x, t.y, true);
+       },
+       {"focus taken", "capture taken", "MouseDown 1 0 10 5", "capture let go", "MouseUp 1 0 10 5", "Click"}},
+      {"a release outside",
+       [](Pointer& t, UsersWindow&) {
+         t.input.MousePressed(kLeftButton, t.x, t.y, true, t.seconds);
+         t.input.MouseReleased(kLeftButton, 90, 5, false);
+       },
+       {"focus taken", "capture taken", "MouseDown 1 0 10 5", "capture let go", "MouseUp 1 0 90 5"}},
+      {"left and right held, the capture kept until both are up",
+       [](Pointer& t, UsersWindow&) {
+         t.input.MousePressed(kLeftButton, t.x, t.y, true, t.seconds);
+         t.input.MousePressed(kRightButton, t.x, t.y, true, t.seconds);
+         t.input.MouseReleased(kLeftButton, t.x, t.y, true);
+         t.input.MouseReleased(kRightButton, t.x, t.y, true);
+       },
+       // The right press came last: the left release clicks nothing.
+       {"focus taken", "capture taken", "MouseDown 1 0 10 5", "MouseDown 2 0 10 5", "MouseUp 1 0 10 5",
+        "capture let go", "MouseUp 2 0 10 5"}},
+      {"the capture taken away by another window: nothing to let go",
+       [](Pointer& t, UsersWindow& window) {
+         t.input.MousePressed(kLeftButton, t.x, t.y, true, t.seconds);
+         window.captured = false;
+         t.input.CaptureLost();
+         t.input.MouseReleased(kLeftButton, t.x, t.y, true);
+       },
+       {"focus taken", "capture taken", "MouseDown 1 0 10 5"}},
+      {"a disabled button: nothing taken",
+       [](Pointer& t, UsersWindow&) {
+         t.button.SetEnabled(false);
+         t.input.MousePressed(kLeftButton, t.x, t.y, true, t.seconds);
+         t.input.MouseReleased(kLeftButton, t.x, t.y, true);
+       },
+       {}},
+  };
+  for (const auto& c : cases) {
+    UsersWindow window;
+    Pointer t(&window);
+    window.t = &t;
+    t.Move(10, 5);
+    t.Take();
+    c.act(t, window);
+    EXPECT_EQ(t.Take(), c.events) << c.name;
+    EXPECT_FALSE(window.captured) << c.name;
+    EXPECT_EQ(t.input.HeldButtons(), 0) << c.name;
+  }
 }
 
 TEST(Interaction, PressDragOutAndReleaseOutsideGivesNoClick) {

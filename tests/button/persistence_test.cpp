@@ -2,10 +2,14 @@
 // written, the six buttons of the program, and bags that cannot be read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "button_fixture.h"
+#include "tests/support/ordered_copy.h"
 #ifdef MELOWISP_HAVE_PNG
 #include "platform/sim/canvas/png_io.h"
 #include "platform/sim/canvas/png_picture.h"
@@ -78,22 +82,95 @@ TEST(ReadProperties, KeysMatchWithoutRegardToCaseAndExtentsAreKeptUnread) {
   EXPECT_EQ(std::get<std::int32_t>(*out.Find("_EXTENTY")), 661);
 }
 
+constexpr const char* kRecipe = "button/README.md, \"Adding a stored setting\"";
+
+std::vector<std::string> StoredKeyList() {
+  testing::ButtonOnCanvas t;
+  std::vector<std::string> keys;
+  for (std::string_view key : t.button.StoredKeyNames()) keys.emplace_back(key);
+  return keys;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::vector<std::string> KeysOf(const PropertyBag& bag) {
+  std::vector<std::string> keys;
+  for (const BagEntry& e : bag.Entries()) keys.push_back(e.key);
+  return keys;
+}
+
 TEST(WriteProperties, EveryKeyInOrderAndNoPicturesWithoutPictures) {
+  // The stored keys in their order, kept here a second time on purpose: it
+  // is the order of every saved bag, and a line moved in StoredKeys by
+  // mistake would change it.
+  const std::vector<std::string> listed{"BTYPE", "TX",   "ENAB",  "FONT", "COLTYPE", "FOCUSR", "BCOL",
+                                        "BCOLO", "FCOL", "FCOLO", "MCOL", "MPTR",    "MICON",  "PICN",
+                                        "PICH",  "UMCOL", "SOFT", "PICPOS", "NGREY", "FX",     "HAND",
+                                        "CHECK", "VALUE"};
+  for (const copies::CopyFault& fault : copies::CompareCopy(StoredKeyList(), listed)) {
+    const std::string& key = fault.item;
+    switch (fault.kind) {
+      case copies::CopyFault::Missing:
+        ADD_FAILURE() << "StoredKeys (button/persistence.cpp) has the key " << key
+                      << ", which the list of this test lacks: add \"" << key << "\" to it "
+                      << copies::PlaceAfter(fault.after) << " (" << kRecipe << ", step 4)";
+        break;
+      case copies::CopyFault::Extra:
+        ADD_FAILURE() << "the list of this test names " << key
+                      << ", which StoredKeys (button/persistence.cpp) lacks: add its line k.Type(\"" << key
+                      << "\", ...) to StoredKeys " << copies::PlaceAfter(fault.after, "the line of ") << " ("
+                      << kRecipe << ", step 3), or take it out of the list";
+        break;
+      case copies::CopyFault::Twice:
+        ADD_FAILURE() << "the list of this test names " << key << " twice: take one out";
+        break;
+      case copies::CopyFault::Moved:
+        ADD_FAILURE() << "StoredKeys (button/persistence.cpp) has " << key << " " << copies::PlaceAfter(fault.after)
+                      << ", the list of this test elsewhere: the order is that of every saved bag, so move the "
+                         "line in the one that is wrong";
+        break;
+    }
+  }
+  // Every key is written, but a picture's only while there is a picture.
+  std::vector<std::string> withoutPictures;
+  for (const std::string& key : StoredKeyList())
+    if (key != "PICN" && key != "PICH") withoutPictures.push_back(key);
   testing::ButtonOnCanvas t;
   PropertyBag bag;
   t.button.WriteProperties(bag);
-  std::vector<std::string> keys;
-  for (const auto& e : bag.Entries()) keys.push_back(e.key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"BTYPE", "TX", "ENAB", "FONT", "COLTYPE", "FOCUSR", "BCOL", "BCOLO",
-                                            "FCOL", "FCOLO", "MCOL", "MPTR", "MICON", "UMCOL", "SOFT", "PICPOS",
-                                            "NGREY", "FX", "HAND", "CHECK", "VALUE"}));
+  EXPECT_EQ(KeysOf(bag), withoutPictures);
   t.button.SetPictureNormal(MakePicture(platform::Image(2, 2), "a.png"));
   t.button.SetPictureOver(MakePicture(platform::Image(2, 2), "b.png"));
   PropertyBag with;
   t.button.WriteProperties(with);
-  EXPECT_EQ(with.Entries()[13].key, "PICN");
-  EXPECT_EQ(with.Entries()[14].key, "PICH");
+  EXPECT_EQ(KeysOf(with), StoredKeyList());
   EXPECT_NE(FormatBag(with).find("PICH pic \"b.png\""), std::string::npos);
+}
+
+// The fuzzer's dictionary for bags holds every stored key, in lower case as
+// the stored buttons write them, and names no key the button lacks.
+TEST(StoredKeys, TheBagFuzzDictionaryHoldsEachKey) {
+  std::ifstream dict(MELOWISP_SOURCE_DIR "/fuzz/bag.dict");
+  ASSERT_TRUE(dict) << "cannot read fuzz/bag.dict";
+  std::set<std::string> entries;
+  for (std::string line; std::getline(dict, line);)
+    if (line.size() >= 2 && line.front() == '"' && line.back() == '"') entries.insert(line.substr(1, line.size() - 2));
+  const std::vector<std::string> keys = StoredKeyList();
+  for (const std::string& key : keys)
+    EXPECT_TRUE(entries.count(Lower(key))) << "fuzz/bag.dict has no entry for the stored key " << key
+                                           << ": add the line \"" << Lower(key) << "\" (" << kRecipe << ", step 6)";
+  for (const std::string& entry : entries) {
+    const bool word = !entry.empty() && std::all_of(entry.begin(), entry.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+    if (!word) continue;
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const std::string& key) { return Lower(key) == entry; }))
+        << "fuzz/bag.dict has \"" << entry << "\", which is no stored key of the button: take it out, or add the "
+           "key's line to StoredKeys (button/persistence.cpp)";
+  }
 }
 
 std::string ReadFile(const std::string& path) {
@@ -103,27 +180,105 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
+// The keys a loaded button writes against those of its file: a line for
+// each, in the order of the stored keys, the key in lower case. False, with
+// what to do, when they differ.
+bool HoldsTheKeysItWrites(const std::string& file, const Loaded& t) {
+  bool agree = true;
+  std::vector<std::string> inFile;
+  for (const std::string& key : KeysOf(t.bag)) {
+    if (SameKey(key, "_extentx") || SameKey(key, "_extenty")) continue;
+    if (key != Lower(key)) {
+      agree = false;
+      ADD_FAILURE() << file << " writes the key " << key << " with capitals: these files hold the keys in lower case, "
+                    << Lower(key);
+    }
+    inFile.push_back(Lower(key));
+  }
+  PropertyBag written;
+  t.button.WriteProperties(written);
+  std::vector<std::string> keys;
+  for (const std::string& key : KeysOf(written)) keys.push_back(Lower(key));
+  for (const copies::CopyFault& fault : copies::CompareCopy(keys, inFile)) {
+    agree = false;
+    const std::string& key = fault.item;
+    switch (fault.kind) {
+      case copies::CopyFault::Missing: {
+        PropertyBag line;
+        line.Write(key, *written.Find(key));
+        std::string shown = FormatBag(line);
+        shown.pop_back();  // its line end
+        ADD_FAILURE() << file << " has no line for the stored key " << key
+                      << ", which every button writes: add the line `" << shown << "` "
+                      << copies::PlaceAfter(fault.after, "the line of ")
+                      << " (in all six files, each with its button's value; " << kRecipe << ", step 5)";
+        break;
+      }
+      case copies::CopyFault::Extra:
+        ADD_FAILURE() << file << " has a line for " << key
+                      << ", which its button does not write: take it out, or add the key's line to StoredKeys "
+                         "(button/persistence.cpp)";
+        break;
+      case copies::CopyFault::Twice:
+        ADD_FAILURE() << file << " has two lines for " << key << ": take one out";
+        break;
+      case copies::CopyFault::Moved:
+        ADD_FAILURE() << file << " has the line of " << key
+                      << " elsewhere than the order of the stored keys (StoredKeys, button/persistence.cpp): move it "
+                      << copies::PlaceAfter(fault.after, "the line of ");
+        break;
+    }
+  }
+  return agree;
+}
+
+// The first line of the file that its button writes back otherwise.
+std::string FirstLineWrittenOtherwise(const std::string& file, const std::string& text, const std::string& back) {
+  std::istringstream a(text), b(back);
+  std::string lineA, lineB;
+  for (int n = 1;; ++n) {
+    const bool moreA = static_cast<bool>(std::getline(a, lineA)), moreB = static_cast<bool>(std::getline(b, lineB));
+    if (!moreA && !moreB) return file + ": the same lines, written back otherwise (line ends?)";
+    if (moreA != moreB || lineA != lineB)
+      return file + ", line " + std::to_string(n) + ": `" + (moreA ? lineA : "") +
+             "` is written back by its button as `" + (moreB ? lineB : "") +
+             "`: write the line as the button does (data/buttons/README.md)";
+  }
+}
+
+// Each of the program's six buttons loads from its file without a word of
+// complaint, and writes the file back as it is: every button writes every
+// key (a picture's only while it has one), so each file holds a line for
+// each, in the order of the stored keys.
 TEST(ProgramButtons, SixStoredButtonsLoadAndWriteBackUnchanged) {
   const struct {
-    const char* file;
+    const char* name;
     const char* caption;
     std::int32_t type;
   } buttons[] = {{"main-auto", "Auto", RoundedFramed},     {"main-copy", "Copy", GradientFramed},
                  {"main-edit", "Edit", GradientFramed},    {"main-help", "Help", RoundedFramed},
                  {"settings-setpost", "Set Post", GradientFramed}, {"settings-cancel", "Cancel", GradientFramed}};
   for (const auto& b : buttons) {
-    const std::string text = ReadFile(std::string(MELOWISP_BUTTON_DATA) + "/" + b.file + ".bag");
-    ASSERT_FALSE(text.empty()) << b.file;
+    const std::string file = std::string("data/buttons/") + b.name + ".bag";
+    const std::string text = ReadFile(std::string(MELOWISP_BUTTON_DATA) + "/" + b.name + ".bag");
+    ASSERT_FALSE(text.empty()) << file;
     Loaded t(text);
-    EXPECT_TRUE(t.report.skipped.empty()) << b.file << ": " << t.report.skipped.front();
-    EXPECT_EQ(t.button.Caption(), b.caption);
-    EXPECT_EQ(t.button.ButtonType(), b.type);
-    EXPECT_EQ(t.button.BackColor(), 0xD8E9ECu);
-    EXPECT_EQ(t.button.MousePointer(), kPointerArrow);
-    EXPECT_EQ(t.button.Font(), platform::FontSpec{});
+    for (const std::string& skipped : t.report.skipped)
+      ADD_FAILURE() << file << ": " << skipped
+                    << (skipped.ends_with("not a setting of the button")
+                            ? " (take the line out, or add the key's line to StoredKeys in button/persistence.cpp)"
+                            : " (data/buttons/README.md: how a line is written)");
+    if (!t.report.skipped.empty()) continue;  // what follows would name the same lines again
+    EXPECT_EQ(t.button.Caption(), b.caption) << file;
+    EXPECT_EQ(t.button.ButtonType(), b.type) << file;
+    EXPECT_EQ(t.button.BackColor(), 0xD8E9ECu) << file;
+    EXPECT_EQ(t.button.MousePointer(), kPointerArrow) << file;
+    EXPECT_EQ(t.button.Font(), platform::FontSpec{}) << file;
+    if (!HoldsTheKeysItWrites(file, t)) continue;
     PropertyBag out = t.bag;
     t.button.WriteProperties(out);
-    EXPECT_EQ(FormatBag(out), text) << b.file;
+    const std::string back = FormatBag(out);
+    if (back != text) ADD_FAILURE() << FirstLineWrittenOtherwise(file, text, back);
   }
 }
 

@@ -74,19 +74,18 @@ TEST(Setters, ReportTheirStoredKey) {
     ButtonOnCanvas t;
     c.set(t.button);
     const std::vector<std::string> want = *c.key ? std::vector<std::string>{c.key} : std::vector<std::string>{};
-    EXPECT_EQ(t.site.reports, want) << c.key;
+    EXPECT_EQ(t.site.reports, want) << (*c.key ? "the setter of " + std::string(c.key) + " ends with Report(\"" +
+                                                     c.key + "\") and reports nothing more (button/properties.cpp)"
+                                               : std::string("this setter reports no stored key"));
   }
   // Every stored key has its setter here (the over picture's setter reports
   // "PICO", though it is stored as "PICH").
-  ButtonOnCanvas withPictures;
-  withPictures.button.SetPictureNormal(MakePicture(platform::Image(2, 2), "a.png"));
-  withPictures.button.SetPictureOver(MakePicture(platform::Image(2, 2), "b.png"));
-  PropertyBag bag;
-  withPictures.button.WriteProperties(bag);
-  for (const BagEntry& e : bag.Entries()) {
-    const std::string reported = e.key == "PICH" ? "PICO" : e.key;
+  ButtonOnCanvas t;
+  for (std::string_view key : t.button.StoredKeyNames()) {
+    const std::string reported = key == "PICH" ? "PICO" : std::string(key);
     EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const auto& c) { return reported == c.key; }))
-        << "the stored key \"" << e.key << "\" has no setter in this table: add its row";
+        << "the stored key " << key << " has no setter in the table of this test: add its row {\"" << reported
+        << "\", [](FacetButton& b) { b.SetName(value); }} (button/README.md, \"Adding a stored setting\", step 4)";
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/messages.h"
 #include "sim_fixture.h"
 #include "desks/peers/protocol.h"
+#include "tests/support/ordered_copy.h"
 
 namespace mw {
 namespace {
@@ -22,20 +24,32 @@ TEST(CommandTable, HoldsItsWordsInOrder) {
                          "post3", "away",  "marquee", "fw",      "rw",     "vox",    "vox2",  "mute",
                          "both",  "hide",  "show",   "help",     "spam",   "mute2",  "auto",  "noauto",
                          "autostat", "nostat", "credit", "post", "post2",  "start",  "finish"};
-  const std::set<std::string_view> listed(std::begin(words), std::end(words));
-  std::set<std::string_view> inTable;
-  for (const CommandEntry& entry : CommandTable) {
-    inTable.insert(entry.word);
-    EXPECT_TRUE(listed.contains(entry.word))
-        << "\"" << entry.word << "\" is in commands/command_table.inc but not in this list: add it here at its place";
+  std::vector<std::string> table;
+  for (const CommandEntry& entry : CommandTable) table.emplace_back(entry.word);
+  for (const copies::CopyFault& fault : copies::CompareCopy(table, {std::begin(words), std::end(words)})) {
+    const std::string& word = fault.item;
+    switch (fault.kind) {
+      case copies::CopyFault::Missing:
+        ADD_FAILURE() << "\"" << word << "\" is in commands/command_table.inc but not in this list: add it here "
+                      << copies::PlaceAfter(fault.after) << ", as in the table";
+        break;
+      case copies::CopyFault::Extra:
+        ADD_FAILURE() << "\"" << word << "\" is in this list but not in the table: add its line MW_COMMAND(\"" << word
+                      << "\", Procedure) to commands/command_table.inc "
+                      << copies::PlaceAfter(fault.after, "the line of ")
+                      << " (commands/README.md, \"Adding a command word\", step 2), or take it out of this list if "
+                         "the word is really gone";
+        break;
+      case copies::CopyFault::Twice:
+        ADD_FAILURE() << "\"" << word << "\" is in this list twice: take one out";
+        break;
+      case copies::CopyFault::Moved:
+        ADD_FAILURE() << "commands/command_table.inc has \"" << word << "\" " << copies::PlaceAfter(fault.after)
+                      << ", this list elsewhere: the order is behaviour (commands/README.md), so move the word in "
+                         "the one that is wrong";
+        break;
+    }
   }
-  for (std::string_view word : words)
-    EXPECT_TRUE(inTable.contains(word))
-        << "\"" << word << "\" is in this list but not in the table: add its line MW_COMMAND(\"" << word
-        << "\", Procedure) to commands/command_table.inc at its place, or take it out of this list if the word is "
-           "really gone";
-  ASSERT_EQ(std::size(words), CommandTable.size());
-  for (std::size_t i = 0; i < CommandTable.size(); ++i) EXPECT_EQ(CommandTable[i].word, words[i]) << "place " << i;
 }
 
 TEST(CommandTable, EveryWordIsLowerCaseAndGivenOnce) {

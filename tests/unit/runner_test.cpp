@@ -74,10 +74,25 @@ class LoggingDesk final : public DeskActions {
   }
   void ToPlayer(const PlayerAction& a) override { log.push_back("player " + std::to_string(a.kind)); }
   void ToSession(const SessionAction& a) override { log.push_back("session " + std::to_string(a.kind)); }
+  bool mircOpen = false;
+  bool MircOpen() override { return mircOpen; }
+  void OpenMirc() override {
+    mircOpen = true;
+    log.push_back("mirc open");
+  }
+  void CloseMirc() override {
+    mircOpen = false;
+    log.push_back("mirc close");
+  }
+  void HangMirc(bool on) override { log.push_back(std::string("mirc hang ") + (on ? "on" : "off")); }
+  void ToMirc(const MircAction& a) override { log.push_back("mirc " + std::to_string(a.kind) + " " + a.text); }
+  void ForgeDdePoke(const std::string& text) override { log.push_back("forge dde " + text); }
   void UseButton(const ButtonAction&) override { log.push_back("button"); }
   void PressKeys(platform::Hwnd window, const KeysAction& k) override {
     log.push_back("keys " + std::to_string(window) + " " + k.spec);
   }
+  void MovePointer(platform::Hwnd control) override { log.push_back("pointer over " + std::to_string(control)); }
+  void PressPointer(bool down) override { log.push_back(down ? "pointer down" : "pointer up"); }
   FocusPlace focus;
   FocusPlace FocusNow() override { return focus; }
   std::optional<button::AccessibleReading> reading;
@@ -98,6 +113,7 @@ class LoggingDesk final : public DeskActions {
   void SetSystemColors(SysColors::Scheme scheme) override {
     log.push_back(scheme == SysColors::Contrast        ? "contrast"
                   : scheme == SysColors::ContrastWhite ? "contrast-white"
+                  : scheme == SysColors::Classic       ? "classic"
                                                        : "normal");
   }
   void RestartTray() override { log.push_back("tray restart"); }
@@ -105,6 +121,8 @@ class LoggingDesk final : public DeskActions {
   void FloodQueries(const QueryFlood& flood) override {
     log.push_back("flood " + std::to_string(flood.seconds));
   }
+  void RescaleTray() override { log.push_back("tray rescale"); }
+  void HoldClipboard(double seconds) override { log.push_back("clipboard hold " + std::to_string(seconds)); }
   void SetDoubleClickTime(int ms) override { log.push_back("doubleclick " + std::to_string(ms)); }
   std::optional<Geometry> WindowGeometry(platform::Hwnd window) override {
     if (window != kMain) return std::nullopt;
@@ -223,14 +241,16 @@ TEST_F(RunnerTest, EachDirectiveReachesItsPeerOrTheDesk) {
 }
 
 // The system's own settings need no program: a restart of the notification
-// area is handed over to whatever runs, as input is; the double-click time
-// is simply set.
+// area and a change of the display's scale are handed over to whatever runs,
+// as input is; the double-click time is simply set, and another program
+// holds the clipboard.
 TEST_F(RunnerTest, TheNotificationAreaAndTheDoubleClickTimeNeedNoProgram) {
   for (const bool running : {false, true}) {
     LoggingDesk desk;
     desk.running = running;
-    EXPECT_TRUE(WalkOn(desk, "tray restart\ndoubleclick 900\n"));
-    EXPECT_EQ(desk.log, (std::vector<std::string>{"tray restart", "hand over", "doubleclick 900"}));
+    EXPECT_TRUE(WalkOn(desk, "tray restart\ndoubleclick 900\ntray rescale\nclipboard hold 0.25\n"));
+    EXPECT_EQ(desk.log, (std::vector<std::string>{"tray restart", "hand over", "doubleclick 900", "tray rescale",
+                                                  "hand over", "clipboard hold 0.250000"}));
   }
 }
 
@@ -327,6 +347,13 @@ TEST_F(RunnerTest, TheUserUsesTheProgramsWindowsThroughTheirControls) {
       {"close Form2", false, {post + std::to_string(kSettings) + " " + Message(wm::Close), "hand over"}},
       {"screenshot two.png Form2", true, {"picture " + std::to_string(kSettings) + " two.png"}},
       {"screenshot one.png Form1", true, {"picture " + std::to_string(kMain) + " one.png"}},
+      {"pointer Form1 Copy", true, {"pointer over " + std::to_string(ControlOf(kMain, kCopyId)), "hand over"}},
+      {"pointer Form2 Frame1", true,
+       {"pointer over " + std::to_string(ControlOf(kSettings, kStatFrameId)), "hand over"}},
+      {"pointer Form2 Cancel", false, {"failed line 1: pointer: the program shows no window Form2"}},
+      {"pointer Form2 away", false, {"pointer over 0", "hand over"}},
+      {"pointer down", true, {"pointer down", "hand over"}},
+      {"pointer up", false, {"pointer up", "hand over"}},
   };
   for (const auto& c : cases) {
     LoggingDesk desk;
@@ -426,7 +453,19 @@ TEST_F(RunnerTest, CopyDataCarriesTheDirectivesTagAndBytes) {
 
 TEST_F(RunnerTest, AForgedMessageIsTheDesksToSendFromAnotherProgram) {
   desk_.running = true;
-  EXPECT_EQ(Walk("forge ext 00\nforge host ext 00\n"), (std::vector<std::string>{"forge", "forge host"}));
+  EXPECT_EQ(Walk("forge ext 00\nforge host ext 00\nforge dde 12 play\n"),
+            (std::vector<std::string>{"forge", "forge host", "forge dde 12 play"}));
+}
+
+// One mIRC at a time, as one player: the other directives, hanging it
+// included, reach an open one only.
+TEST_F(RunnerTest, MircDirectivesReachAnOpenMircOnly) {
+  using M = MircAction;
+  EXPECT_EQ(Walk("mirc type hi\nmirc hang on\nmirc open\nmirc open\nmirc join #a\nmirc type /ex play\n"
+                 "mirc hang on\nmirc close\nmirc lock on\n"),
+            (std::vector<std::string>{"mirc open", "mirc " + std::to_string(M::Join) + " #a",
+                                      "mirc " + std::to_string(M::Type) + " /ex play", "mirc hang on",
+                                      "mirc close"}));
 }
 
 // Registering: the user types the line the program shows into the chat

@@ -91,7 +91,8 @@ TEST(Script, NumbersOutsideTheirRangesAreRefusedWithTheRange) {
   }
 }
 
-// The notification area's restart, the double-click time and the settings
+// The notification area's restart and change of scale, another program
+// holding the clipboard, the double-click time and the settings
 // fields a screen reader reads: each read into its action, and each
 // malformed form refused with what the directive takes.
 TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
@@ -107,6 +108,9 @@ TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
     EXPECT_EQ(flood.asker, asker) << line;
     EXPECT_EQ(flood.seconds, seconds) << line;
   }
+  EXPECT_TRUE(std::holds_alternative<TrayRescale>(*read("tray rescale"))) << error;
+  EXPECT_EQ(std::get<ClipboardHold>(*read("clipboard hold 0.05")).seconds, 0.05) << error;
+  EXPECT_EQ(std::get<ClipboardHold>(*read("clipboard hold 60")).seconds, 60) << error;
   EXPECT_EQ(std::get<DoubleClickTime>(*read("doubleclick 900")).ms, 900) << error;
   for (const char* field : {"Stat", "Song", "Initial"})
     EXPECT_EQ(std::get<AccessibleQuery>(*read((std::string("accessible ") + field).c_str())).target, field) << error;
@@ -114,16 +118,21 @@ TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
     const char* line;
     const char* says;
   } bad[] = {
-      {"tray", "tray takes restart, or hang"},
-      {"tray restart now", "tray takes restart, or hang"},
-      {"tray start", "tray takes restart, or hang"},
-      {"tray hang", "tray takes restart, or hang"},
-      {"tray hang maybe", "tray takes restart, or hang"},
+      {"tray", "tray takes restart, rescale, or hang"},
+      {"tray restart now", "tray takes restart, rescale, or hang"},
+      {"tray start", "tray takes restart, rescale, or hang"},
+      {"tray hang", "tray takes restart, rescale, or hang"},
+      {"tray hang maybe", "tray takes restart, rescale, or hang"},
       {"flood", "flood takes slow, other or none"},
       {"flood slow", "flood takes slow, other or none"},
       {"flood fast 20", "flood takes slow, other or none"},
       {"flood slow 601", "flood takes slow, other or none"},
       {"flood none -1", "flood takes slow, other or none"},
+      {"clipboard", "clipboard takes hold and a number of seconds from 0 to 60"},
+      {"clipboard hold", "clipboard takes hold and a number of seconds from 0 to 60"},
+      {"clipboard hold 61", "clipboard takes hold and a number of seconds from 0 to 60"},
+      {"clipboard hold -1", "clipboard takes hold and a number of seconds from 0 to 60"},
+      {"clipboard keep 1", "clipboard takes hold and a number of seconds from 0 to 60"},
       {"doubleclick", "doubleclick needs"},
       {"doubleclick slow", "doubleclick needs"},
       {"accessible Title", "Stat, Song, Initial"},
@@ -135,13 +144,106 @@ TEST(Script, TheSystemsSettingsAndTheFieldsReadIntoTheirActions) {
   }
 }
 
-// The system colours' three schemes, and nothing else, each word exactly.
+// The user's pointer: over a control of the window named, by the name state
+// gives it there, or away; the left button down or up.
+TEST(Script, ThePointerReadsIntoItsAction) {
+  const struct {
+    const char* line;
+    PointerAction::Kind kind;
+    const char* window;
+    const char* control;
+  } good[] = {
+      {"pointer Form1 Copy", PointerAction::Move, "Form1", "Copy"},
+      {"pointer Form1 Title", PointerAction::Move, "Form1", "Title"},
+      {"pointer Form2 Frame3", PointerAction::Move, "Form2", "Frame3"},
+      {"pointer Form2 away", PointerAction::Move, "Form2", ""},
+      {"pointer down", PointerAction::Down, "", ""},
+      {"pointer up", PointerAction::Up, "", ""},
+  };
+  for (const auto& c : good) {
+    std::string error;
+    const std::optional<Action> action = ParseLine(c.line, &error);
+    ASSERT_TRUE(action) << c.line << ": " << error;
+    const auto& pointer = std::get<PointerAction>(*action);
+    EXPECT_EQ(pointer.kind, c.kind) << c.line;
+    EXPECT_EQ(pointer.window, c.window) << c.line;
+    EXPECT_EQ(pointer.control, c.control) << c.line;
+  }
+  for (const char* bad : {"pointer", "pointer Form1", "pointer Form1 Cancel", "pointer Form2 Copy",
+                          "pointer Form3 Copy", "pointer copy", "pointer down left", "pointer Form1 Copy Edit",
+                          "pointer Form1 AWAY"}) {
+    std::string error;
+    EXPECT_FALSE(ParseLine(bad, &error)) << bad;
+    EXPECT_NE(error.find("pointer takes down, up, or Form1 or Form2"), std::string::npos) << bad << ": " << error;
+  }
+}
+
+// The stand-in mIRC's directives, and a poke forged by another program.
+TEST(Script, ReadsTheMircDirectivesAndTheForgedPoke) {
+  using M = MircAction;
+  const struct {
+    const char* line;
+    M::Kind kind;
+    const char* text;
+    bool on;
+  } good[] = {
+      {"mirc open", M::Open, "", false},
+      {"mirc close", M::Close, "", false},
+      {"mirc join #melowisp", M::Join, "#melowisp", false},
+      {"mirc active status", M::Active, "status", false},
+      {"mirc active #a", M::Active, "#a", false},
+      {"mirc type /ex  play ", M::Type, "/ex  play ", false},
+      {"mirc type", M::Type, "", false},
+      {"mirc hang on", M::Hang, "", true},
+      {"mirc lock off", M::Lock, "", false},
+      {"mirc version 7.81", M::Version, "7.81", false},
+  };
+  for (const auto& c : good) {
+    std::string error;
+    const std::optional<Action> action = ParseLine(c.line, &error);
+    ASSERT_TRUE(action) << c.line << ": " << error;
+    const M& m = std::get<M>(*action);
+    EXPECT_EQ(m.kind, c.kind) << c.line;
+    EXPECT_EQ(m.text, c.text) << c.line;
+    EXPECT_EQ(m.on, c.on) << c.line;
+  }
+  const struct {
+    const char* line;
+    const char* says;
+  } bad[] = {
+      {"mirc", "mirc takes open"},
+      {"mirc quit", "mirc takes open"},
+      {"mirc open now", "mirc takes open"},
+      {"mirc join melowisp", "mirc join needs"},
+      {"mirc join #", "mirc join needs"},
+      {"mirc join #a b", "mirc join needs"},
+      {"mirc active Status", "status or a channel"},
+      {"mirc hang", "on or off"},
+      {"mirc lock yes", "on or off"},
+  };
+  for (const auto& c : bad) {
+    std::string error;
+    EXPECT_FALSE(ParseLine(c.line, &error)) << c.line;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.line << ": " << error;
+  }
+  for (const auto& [line, text] : {std::pair{"forge dde 123 play", "123 play"}, std::pair{"forge dde", ""},
+                                   std::pair{"forge dde  x", " x"}}) {
+    std::string error;
+    const std::optional<Action> action = ParseLine(line, &error);
+    ASSERT_TRUE(action) << line << ": " << error;
+    EXPECT_EQ(std::get<ForgeDde>(*action).text, text) << line;
+    EXPECT_TRUE(CannotAct(*action, false)) << line;
+  }
+}
+
+// The system colours' four schemes, and nothing else, each word exactly.
 TEST(Script, ReadsTheSystemColoursSchemes) {
   const struct {
     const char* line;
     SysColors::Scheme scheme;
   } good[] = {{"syscolors contrast", SysColors::Contrast},
               {"syscolors contrast-white", SysColors::ContrastWhite},
+              {"syscolors classic", SysColors::Classic},
               {"syscolors normal", SysColors::Normal}};
   for (const auto& c : good) {
     std::string error;
@@ -153,7 +255,7 @@ TEST(Script, ReadsTheSystemColoursSchemes) {
                           "syscolors contrast-black", "syscolors normal "}) {
     std::string error;
     EXPECT_FALSE(ParseLine(bad, &error)) << bad;
-    EXPECT_NE(error.find("contrast, contrast-white or normal"), std::string::npos) << bad << ": " << error;
+    EXPECT_NE(error.find("contrast, contrast-white, classic or normal"), std::string::npos) << bad << ": " << error;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include <map>
 #include <optional>
@@ -176,6 +177,92 @@ TEST_F(WindowsTest, AChangeOfTheSystemColoursRepaintsTheButtons) {
   EXPECT_NE(contrast, usual);
   Desk().SetSystemScheme(platform::SystemScheme::Classic);
   EXPECT_EQ(copy->surface(), usual);
+}
+
+// The screen: a window's pixels there change only when it paints, which it
+// does only after part of it was invalidated (or when the window system has
+// it drawn again: shown, placed anew, a change of colours). A picture lets
+// the paints that wait finish first.
+TEST_F(WindowsTest, AWindowsScreenChangesOnlyWhenItPaintsAfterAnInvalidation) {
+  StartAll();
+  const sim::Hwnd main = Form().hwnd;
+  platform::Rgb colour = 0x0000FF;  // what the window's surface holds
+  const sim::Hwnd own = Desk().CreateSimWindow(
+      "own", "", main, sim::kProgramProcess,
+      [&](sim::Hwnd self, std::uint32_t msg, platform::WParam, platform::LParam) -> std::optional<platform::LResult> {
+        if (msg != wm::Paint) return std::nullopt;
+        Desk().PutOnScreen(self, platform::Image(4, 4, colour));
+        return 0;
+      });
+  sim::SimWindow* w = Desk().Window(own);
+  w->paintsItself = w->visible = true;
+  w->width = w->height = 4;
+  auto seen = [&] { return sim::DrawWindowPicture(Desk(), main)->At(sim::kPictureClientLeft, sim::kPictureClientTop); };
+  Desk().Invalidate(own);
+  EXPECT_EQ(seen(), 0x0000FFu);
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    bool painted;
+  } cases[] = {
+      {"nothing invalidated", [] {}, false},
+      {"invalidated", [&] { Desk().Invalidate(own); }, true},
+      {"shown again", [&] { Desk().ShowWindow(main, false), Desk().ShowWindow(main, true); }, true},
+      {"placed anew", [&] { Desk().PlaceControl(own, 0, 0, 4, 4, 96); }, true},
+      {"a change of the system colours", [&] { Desk().SetSystemScheme(platform::SystemScheme::Classic); }, true},
+  };
+  for (const auto& c : cases) {
+    const platform::Rgb before = seen();
+    colour = before ^ 0xFFFFFF;
+    c.change();
+    RunFor(0.5);
+    EXPECT_EQ(seen(), c.painted ? colour : before) << c.name;
+  }
+}
+
+// Each change of a button's face reaches the screen by itself: the button
+// asks for the paint, and the picture shows its surface as it stands.
+TEST_F(WindowsTest, TheButtonsFacesReachTheScreenByThemselves) {
+  StartAll();
+  const sim::Hwnd main = Form().hwnd, copy = Desk().Control(main, kCopyId);
+  const sim::SimWindow* w = Desk().Window(copy);
+  auto onScreen = [&] {
+    const platform::Image picture = *sim::DrawWindowPicture(Desk(), main);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < w->height; ++y)
+      for (int x = 0; x < w->width; ++x)
+        pixels.push_back(picture.At(sim::kPictureClientLeft + w->x + x, sim::kPictureClientTop + w->y + y));
+    return pixels;
+  };
+  // Where the shape cuts the corners the window shows through; the rest is the surface.
+  auto surface = [&] {
+    std::vector<std::uint32_t> pixels = w->surface();
+    const std::vector<std::uint32_t> shown = onScreen();
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+      if (!w->shape(static_cast<int>(i) % w->width, static_cast<int>(i) / w->width)) pixels[i] = shown[i];
+    return pixels;
+  };
+  // Copy has the focus once the window is shown: the first of the tab order.
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    bool changes;
+  } steps[] = {
+      {"hovered", [&] { Desk().MovePointer(copy, w->width / 2, w->height / 2); }, true},
+      {"pressed", [&] { Desk().PressPointer(true); }, true},
+      {"dragged off", [&] { Desk().MovePointer(0, 0, 0); }, true},
+      {"released off: up already", [&] { Desk().PressPointer(false); }, false},
+      {"the focus gone on by Tab", [&] { Desk().PressKeys(main, {false, false, false, wm::VkTab, U'\t'}); }, true},
+  };
+  std::vector<std::uint32_t> last = onScreen();
+  for (const auto& step : steps) {
+    step.act();
+    RunFor(0.1);
+    const std::vector<std::uint32_t> now = onScreen();
+    EXPECT_EQ(now, surface()) << step.name;
+    EXPECT_EQ(now != last, step.changes) << step.name;
+    last = now;
+  }
 }
 
 }  // namespace

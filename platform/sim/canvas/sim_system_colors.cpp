@@ -55,6 +55,12 @@ std::optional<Rgb> HighContrastColor(SystemScheme contrast, int index) {
 }
 
 std::optional<Rgb> SimSystemColor(int index) {
+  if (SimHighContrast()) return HighContrastColor(scheme, index);
+  return SchemeColor(SystemScheme::Classic, index);
+}
+
+std::optional<Rgb> SchemeColor(SystemScheme chosen, int index) {
+  if (chosen != SystemScheme::Classic) return HighContrastColor(chosen, index);
   // Index: 0 scroll bar, 1 desktop, 2 active caption, 3 inactive caption,
   // 4 menu, 5 window, 6 window frame, 7 menu text, 8 window text, 9 caption
   // text, 10 active border, 11 inactive border, 12 application workspace,
@@ -63,7 +69,7 @@ std::optional<Rgb> SimSystemColor(int index) {
   // 21 3D dark shadow, 22 3D light, 23 tooltip text, 24 tooltip background,
   // 25 (unused), 26 hot track, 27 and 28 caption gradients, 29 menu
   // selection, 30 menu bar.
-  static constexpr std::array<Rgb, 31> kColors = {
+  static constexpr std::array<Rgb, 31> kClassic = {
       MakeRgb(212, 208, 200), MakeRgb(58, 110, 165),  MakeRgb(10, 36, 106),   MakeRgb(128, 128, 128),
       MakeRgb(212, 208, 200), MakeRgb(255, 255, 255), MakeRgb(0, 0, 0),       MakeRgb(0, 0, 0),
       MakeRgb(0, 0, 0),       MakeRgb(255, 255, 255), MakeRgb(212, 208, 200), MakeRgb(212, 208, 200),
@@ -73,9 +79,8 @@ std::optional<Rgb> SimSystemColor(int index) {
       MakeRgb(255, 255, 225), MakeRgb(181, 181, 181), MakeRgb(0, 0, 128),     MakeRgb(166, 202, 240),
       MakeRgb(192, 192, 192), MakeRgb(49, 106, 197),  MakeRgb(212, 208, 200),
   };
-  if (index < 0 || index >= static_cast<int>(kColors.size())) return std::nullopt;
-  if (SimHighContrast()) return HighContrastColor(scheme, index);
-  return kColors[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(kClassic.size())) return std::nullopt;
+  return kClassic[static_cast<std::size_t>(index)];
 }
 
 }  // namespace mw::platform

@@ -74,6 +74,10 @@ bool SimHighContrast();  // a high-contrast scheme is on
 // desktop's colours to it too); nullopt for an index it does not have, and
 // for the classic scheme.
 std::optional<Rgb> HighContrastColor(SystemScheme scheme, int index);
+// A scheme's colour of an index, the classic one's included (the test desk
+// sets the real desktop's colours to any of them); nullopt for an index it
+// does not have.
+std::optional<Rgb> SchemeColor(SystemScheme scheme, int index);
 
 // A measuring aid: while set, every software canvas leaves text out, so that
 // a picture drawn again shows what lies behind each character of the first

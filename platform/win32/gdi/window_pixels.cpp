@@ -44,6 +44,12 @@ PixelRows CopyWholeWindowPixels(HWND window) {
   return CopyPixels(window, GetWindowDC(window), 0, 0, r.right - r.left, r.bottom - r.top);
 }
 
+PixelRows TakeScreenPicture(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  if (HideCaret(nullptr)) ShowCaret(nullptr);  // shown now, its blink begun again
+  return CopyWholeWindowPixels(window);
+}
+
 HCURSOR MakeGdiCursor(const button::Picture& picture, Point hotspot) {
   if (picture.Empty()) return nullptr;
   const Image& image = picture.image;

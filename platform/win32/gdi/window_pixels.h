@@ -18,6 +18,14 @@ PixelRows CopyWindowPixels(HWND window, int x, int y, int w, int h);
 // whatever lies over it on the screen (24-bit rows padded to 4 bytes).
 PixelRows CopyWholeWindowPixels(HWND window);
 
+// The whole window as the screen shows it now, frame and all, for the test
+// desk's picture: the paints the window already waits for are done first
+// (the system would do them at once anyway), nothing is invalidated for the
+// picture's sake, and the caret of the calling thread, if one is shown
+// blinking, is shown afresh, so that the phase of its blink does not decide
+// the picture. Taken in the window's own process (CopyWholeWindowPixels).
+PixelRows TakeScreenPicture(HWND window);
+
 // A cursor drawn from a picture (see-through pixels stay see-through); the
 // caller destroys it with DestroyCursor. Null for an empty picture.
 HCURSOR MakeGdiCursor(const button::Picture& picture, Point hotspot);
