@@ -286,8 +286,8 @@ class Desktop {
   // another program holds the clipboard open. Emptying it waits
   // kPeerTimeoutMs at most for the clipboard's last owner to let it go (on
   // Windows, its WM_DESTROYCLIPBOARD), and not at all while it has not let
-  // go for the copy before this one (false then too: the copy is made once
-  // it has).
+  // go for the copy before this one (true then: the copy is handed over,
+  // and made once it has, so a caller that tries again adds none).
   virtual bool SetClipboardText(Hwnd owner, std::string_view text) = 0;
 
   // --- timers: WM_TIMER with wParam = id reaches the window's procedure.

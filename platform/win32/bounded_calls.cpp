@@ -107,10 +107,10 @@ BoundedCalls::~BoundedCalls() {
 
 // Without its events, or its thread, the call is made here, as it was
 // before there was a worker.
-bool BoundedCalls::Run(std::function<bool()> call) {
+BoundedCalls::Outcome BoundedCalls::Try(std::function<bool()> call) {
   auto job = std::make_shared<Worker::Job>();
   job->done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  if (!thread_ || !job->done) return call();
+  if (!thread_ || !job->done) return call() ? Outcome::Done : Outcome::Failed;
   job->call = std::move(call);
   bool behind = false;
   {
@@ -121,8 +121,8 @@ bool BoundedCalls::Run(std::function<bool()> call) {
     worker_->waiting.push_back(job);
   }
   SetEvent(worker_->wake);
-  if (behind) return false;
-  return AwaitDone(job->done, platform::kPeerTimeoutMs) && job->result;
+  if (behind || !AwaitDone(job->done, platform::kPeerTimeoutMs)) return Outcome::Pending;
+  return job->result ? Outcome::Done : Outcome::Failed;
 }
 
 }  // namespace mw::win32

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/win32/windows_api.h"
 
@@ -33,9 +34,13 @@ class BoundedCalls {
   BoundedCalls(const BoundedCalls&) = delete;
   BoundedCalls& operator=(const BoundedCalls&) = delete;
 
-  // Hands the call to the worker and waits as above: true when it ran in
-  // that time and returned true.
-  bool Run(std::function<bool()> call);
+  // Hands the call to the worker and waits as above: Done or Failed when it
+  // ran in that time and returned true or false; Pending when it waits in
+  // the worker's queue or is still running, and is made once its turn comes.
+  enum class Outcome { Done, Failed, Pending };
+  Outcome Try(std::function<bool()> call);
+  // As Try: true for Done alone.
+  bool Run(std::function<bool()> call) { return Try(std::move(call)) == Outcome::Done; }
 
   struct Worker;
 

@@ -498,16 +498,17 @@ void PutOnClipboard(UINT format, const T* data, std::size_t count) {
 // programs that read only that form. Opened with no window, the clipboard
 // would have no owner once emptied, and the data would not go on. Emptying
 // it waits for its last owner to let it go (WM_DESTROYCLIPBOARD): the
-// worker waits.
+// worker waits. A copy still waiting there counts as made: only a clipboard
+// held open is tried again.
 bool Win32Desktop::SetClipboardText(Hwnd owner, std::string_view text) {
-  return clipboardCalls_.Run([owner, wide = Wide(text), ansi = ToSystemCodePage(text)] {
+  return clipboardCalls_.Try([owner, wide = Wide(text), ansi = ToSystemCodePage(text)] {
     if (!OpenClipboard(H(owner))) return false;
     EmptyClipboard();
     PutOnClipboard(CF_UNICODETEXT, wide.data(), wide.size());
     PutOnClipboard(CF_TEXT, ansi.data(), ansi.size());
     CloseClipboard();
     return true;
-  });
+  }) != BoundedCalls::Outcome::Failed;
 }
 
 void Win32Desktop::DestroyWindow(Hwnd hwnd) { ::DestroyWindow(H(hwnd)); }
